@@ -78,7 +78,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        auto* widget = TestSupport::widget<QWidget>(name);
+        // The window's own widget: pages have labels of the same names deeper in the tree.
+        auto* widget = dialog->findChildren<QWidget*>(name).value(0);
         QVERIFY(widget);
         QCOMPARE(widget->minimumSize(), size);
         QCOMPARE(widget->maximumSize(), size);
