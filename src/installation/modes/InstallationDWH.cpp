@@ -5,8 +5,6 @@
 #include "MainDialog.h"
 #include "PageBehaviour.h"
 
-#include <QIcon>
-
 using namespace HotWaterLists;
 
 namespace {

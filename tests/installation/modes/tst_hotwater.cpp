@@ -29,9 +29,7 @@ void installEnglish()
 
 void loadDefault(const QString& refrigerant)
 {
-    QFile file(QFINDTESTDATA(QStringLiteral("../../../resources/defaultsettings/QB7_AWHP_DATA_%1.json").arg(refrigerant)));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    g_mainDialog->setJsonDocument(QJsonDocument::fromJson(file.readAll()));
+    QVERIFY(g_mainDialog->openNewJsonFile(refrigerant));
 }
 
 InstallationDWH* section()
@@ -98,7 +96,6 @@ private slots:
     void init()
     {
         setExpanded(false);
-        g_mainDialog->setTempConversion(QStringLiteral("CENTIGRADE"));
         loadDefault(QStringLiteral("R32"));
         setValue(QStringLiteral("IduFuncList.is_hotwater"), QStringLiteral("SET"));
         setValue(QStringLiteral("IduFuncList.is_timer_hotwater"), QStringLiteral("SET"));
