@@ -1,5 +1,4 @@
-#ifndef FRAMELESS_H
-#define FRAMELESS_H
+#pragma once
 
 #include <QObject>
 #include <QPoint>
@@ -56,5 +55,3 @@ private:
     bool dragging = false;
     bool resizable = false;
 };
-
-#endif // FRAMELESS_H

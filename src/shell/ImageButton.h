@@ -1,5 +1,4 @@
-#ifndef IMAGEBUTTON_H
-#define IMAGEBUTTON_H
+#pragma once
 
 #include "PaintedButton.h"
 
@@ -29,5 +28,3 @@ private:
     QPixmap middleImages[stateCount];
     QPixmap rightImages[stateCount];
 };
-
-#endif // IMAGEBUTTON_H

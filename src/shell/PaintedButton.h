@@ -1,5 +1,4 @@
-#ifndef PAINTEDBUTTON_H
-#define PAINTEDBUTTON_H
+#pragma once
 
 #include <QString>
 #include <QWidget>
@@ -29,5 +28,3 @@ protected:
     bool hovered = false;
     QString m_text;
 };
-
-#endif // PAINTEDBUTTON_H

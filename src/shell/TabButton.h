@@ -1,5 +1,4 @@
-#ifndef TABBUTTON_H
-#define TABBUTTON_H
+#pragma once
 
 #include "PaintedButton.h"
 
@@ -21,5 +20,3 @@ protected:
 private:
     bool selected = false;
 };
-
-#endif // TABBUTTON_H

@@ -1,0 +1,72 @@
+#include "PageBehaviour.h"
+
+#include "MainDialog.h"
+#include "Util.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QPushButton>
+
+namespace PageBehaviour {
+
+QJsonValue read(const QString& keyPath)
+{
+    return Util::jsonValue(g_mainDialog->jsonDocument(), keyPath);
+}
+
+void writeWhileShown(bool pageShown, const QString& keyPath, const QJsonValue& value)
+{
+    if (!pageShown)
+        return;
+    writeToDocument(keyPath, value);
+}
+
+void writeToDocument(const QString& keyPath, const QJsonValue& value)
+{
+    QJsonDocument document = g_mainDialog->jsonDocument();
+    if (document.isEmpty())
+        return;
+    Util::modifyJsonValue(document, keyPath, value);
+    g_mainDialog->setJsonDocument(document);
+}
+
+void writeUnguarded(const QString& keyPath, const QJsonValue& value)
+{
+    QJsonDocument document = g_mainDialog->jsonDocument();
+    Util::modifyJsonValue(document, keyPath, value);
+    g_mainDialog->setJsonDocument(document);
+}
+
+void startCollapsed(bool& pageShown, QPushButton* hideButton, QFrame* frame)
+{
+    pageShown = false;
+    hideButton->setIcon(QIcon(QStringLiteral(":/images/btn_header_arrow_open.png")));
+    frame->hide();
+}
+
+void toggleSection(bool& pageShown, QPushButton* hideButton, QFrame* frame)
+{
+    if (pageShown) {
+        startCollapsed(pageShown, hideButton, frame);
+        return;
+    }
+    pageShown = true;
+    hideButton->setIcon(QIcon(QStringLiteral(":/images/btn_header_arrow_close.png")));
+    frame->show();
+}
+
+QString opacityStyle(bool enabled)
+{
+    return enabled ? QStringLiteral("color : #555555;") : QStringLiteral("color : rgba(55,55,55,30%)");
+}
+
+QString radioTextOpacityStyle(bool enabled)
+{
+    const QString colour = enabled ? QStringLiteral("rgba(33,33,33)") : QStringLiteral("rgba(33,33,33,30%)");
+    return QStringLiteral("QRadioButton{color : ") + colour
+        + QStringLiteral("} QRadioButton::indicator { width: 18px; height: 18px; margin-right:8px;}"
+                         "QRadioButton::indicator::unchecked {image: url(:/images/btn_radiobtn_off.png);}"
+                         "QRadioButton::indicator::checked {image: url(:/images/btn_radiobtn_on.png);}");
+}
+
+} // namespace PageBehaviour

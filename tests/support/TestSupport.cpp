@@ -1,0 +1,111 @@
+#include "TestSupport.h"
+
+#include "FileDialog.h"
+#include "Util.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+
+std::unique_ptr<MainDialog> showMainDialog()
+{
+    auto dialog = std::make_unique<MainDialog>();
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        qWarning("main window was not exposed");
+    return dialog;
+}
+
+void startWithDefault(const QString& refrigerant)
+{
+    g_mainDialog->startNewFile();
+    QVERIFY(g_mainDialog->openNewJsonFile(refrigerant));
+}
+
+bool openFile(const QString& path)
+{
+    FileDialog::setNextFileName(path);
+    click(QStringLiteral("openButton"));
+    return g_mainDialog->currentFilePath() == path;
+}
+
+void showStep(int index)
+{
+    auto* stack = widget<QStackedWidget>(QStringLiteral("stackedWidget"));
+    QVERIFY(stack);
+    stack->setCurrentIndex(index);
+}
+
+void showSettingTab(int tab)
+{
+    showStep(3);
+    auto* stack = widget<QStackedWidget>(QStringLiteral("settingStackedWidget"));
+    QVERIFY(stack);
+    stack->setCurrentIndex(tab);
+}
+
+QJsonValue value(const QString& keyPath)
+{
+    return Util::jsonValue(g_mainDialog->jsonDocument(), keyPath);
+}
+
+void setValue(const QString& keyPath, const QJsonValue& value)
+{
+    QJsonDocument document = g_mainDialog->jsonDocument();
+    Util::modifyJsonValue(document, keyPath, value);
+    g_mainDialog->setJsonDocument(document);
+}
+
+void click(const QString& objectName)
+{
+    auto* button = widget<QAbstractButton>(objectName);
+    QVERIFY2(button, qPrintable(objectName));
+    button->click();
+}
+
+void chooseText(const QString& comboName, const QString& text)
+{
+    auto* combo = widget<QComboBox>(comboName);
+    QVERIFY2(combo, qPrintable(comboName));
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(comboName + QStringLiteral(" has no item ") + text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void chooseIndex(const QString& comboName, int index)
+{
+    auto* combo = widget<QComboBox>(comboName);
+    QVERIFY2(combo, qPrintable(comboName));
+    QVERIFY2(index < combo->count(), qPrintable(comboName));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void expandSection(QWidget* section)
+{
+    QVERIFY(section);
+    auto* frame = section->findChild<QFrame*>(QStringLiteral("frame"));
+    auto* hideButton = section->findChild<QPushButton*>(QStringLiteral("hideButton"));
+    QVERIFY(frame && hideButton);
+    if (frame->isHidden())
+        hideButton->click();
+}
+
+QString writeTemporaryFile(const QByteArray& content, const QString& suffix)
+{
+    static QTemporaryDir folder;
+    static int counter = 0;
+    const QString path = folder.path() + QStringLiteral("/document%1%2").arg(++counter).arg(suffix);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
+}
+
+} // namespace TestSupport

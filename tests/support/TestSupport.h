@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MainDialog.h"
+
+#include <QJsonValue>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+class QComboBox;
+class QRadioButton;
+class QWidget;
+
+// Drives a real, shown MainDialog the way a user does.
+namespace TestSupport {
+
+// A new main window, shown and exposed. Validity checks only look at widgets on screen.
+std::unique_ptr<MainDialog> showMainDialog();
+
+// The widget with that object name inside the main window (the last one made, where pages were replaced).
+template <typename T>
+T* widget(const QString& objectName)
+{
+    const QList<T*> found = g_mainDialog->findChildren<T*>(objectName);
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+// New, then the refrigerant word "R410" or "R32" loaded as the default document.
+void startWithDefault(const QString& refrigerant);
+// Opens a data file through the tool bar's Open, answering the file dialog.
+bool openFile(const QString& path);
+// Shows a page of the main stack (1 product, 2 DIP switch, 3 setting, 4 validation) or a setting tab (0..3).
+void showStep(int index);
+void showSettingTab(int tab);
+
+// Reads the current document.
+QJsonValue value(const QString& keyPath);
+// Writes into the current document without any page.
+void setValue(const QString& keyPath, const QJsonValue& value);
+
+// User actions on widgets found by object name; each fails the test when the widget is missing.
+void click(const QString& objectName);
+void chooseText(const QString& comboName, const QString& text);
+void chooseIndex(const QString& comboName, int index);
+// Expands a collapsible section (its hideButton inside the widget of that class name) if collapsed.
+void expandSection(QWidget* section);
+
+// Writes a document to a temporary file and returns its path; the file lives as long as the process.
+QString writeTemporaryFile(const QByteArray& content, const QString& suffix = QStringLiteral(".json"));
+
+} // namespace TestSupport
