@@ -1,6 +1,7 @@
 #include "ImageButton.h"
 
 #include <QPainter>
+#include <QPair>
 
 namespace {
 const int captionPointSize = 15;
@@ -18,6 +19,19 @@ void ImageButton::setImages(int state, const QString& left, const QString& middl
     leftImages[state].load(left);
     middleImages[state].load(middle);
     rightImages[state].load(right);
+}
+
+void ImageButton::setStandardImages()
+{
+    const QString pattern = QStringLiteral(":/images/btn_button_%1_%2.png");
+    const QPair<State, QString> states[] = { { Normal, QStringLiteral("normal") },
+                                             { Over, QStringLiteral("over") },
+                                             { Press, QStringLiteral("press") } };
+    for (const auto& state : states) {
+        setImages(state.first, pattern.arg(state.second, QStringLiteral("left")),
+                  pattern.arg(state.second, QStringLiteral("middle")),
+                  pattern.arg(state.second, QStringLiteral("right")));
+    }
 }
 
 int ImageButton::paintState() const

@@ -17,6 +17,8 @@ public:
     explicit ImageButton(QWidget* parent = nullptr);
 
     void setImages(int state, const QString& left, const QString& middle, const QString& right);
+    // The program's own button look, for the normal, over and press states.
+    void setStandardImages();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
