@@ -10,7 +10,8 @@ class QWidget;
 
 // Makes a top-level window frameless: dragging its inside moves it, dragging
 // its border resizes it. Every event is still offered to the window's own
-// eventFilter; this object never consumes one. It lives as long as its window.
+// eventFilter; this object never consumes one. Create it with new: it deletes
+// itself when its window is destroyed.
 class FrameLess : public QObject
 {
 public:

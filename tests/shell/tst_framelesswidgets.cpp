@@ -90,6 +90,7 @@ private slots:
     void regionCodes();
     void noRegionWhenNotResizable();
     void noRegionWhenMaximised();
+    void goesWithItsWindow();
     void hoverCursor_data();
     void hoverCursor();
     void pressMovesOrResizes_data();
@@ -160,19 +161,19 @@ void TstFramelessWidgets::regionCodes()
     QFETCH(int, code);
 
     QWidget window;
-    FrameLess frame(&window, true);
+    FrameLess* frame = new FrameLess(&window, true);
     int result = -1;
-    frame.region(point, QRect(100, 200, 300, 150), result);
+    frame->region(point, QRect(100, 200, 300, 150), result);
     QCOMPARE(result, code);
 }
 
 void TstFramelessWidgets::noRegionWhenNotResizable()
 {
     QWidget window;
-    FrameLess frame(&window, false);
+    FrameLess* frame = new FrameLess(&window, false);
     for (const QPoint& point : { QPoint(100, 275), QPoint(100, 200), QPoint(400, 350) }) {
         int code = -1;
-        frame.region(point, QRect(100, 200, 300, 150), code);
+        frame->region(point, QRect(100, 200, 300, 150), code);
         QCOMPARE(code, 0);
     }
 }
@@ -180,11 +181,20 @@ void TstFramelessWidgets::noRegionWhenNotResizable()
 void TstFramelessWidgets::noRegionWhenMaximised()
 {
     QWidget window;
-    FrameLess frame(&window, true);
+    FrameLess* frame = new FrameLess(&window, true);
     window.showMaximized();
     int code = -1;
-    frame.region(QPoint(100, 275), QRect(100, 200, 300, 150), code);
+    frame->region(QPoint(100, 275), QRect(100, 200, 300, 150), code);
     QCOMPARE(code, 0);
+}
+
+void TstFramelessWidgets::goesWithItsWindow()
+{
+    auto* window = new QWidget;
+    const QPointer<QObject> frame = new FrameLess(window, true);
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    delete window;
+    QVERIFY(frame.isNull());
 }
 
 void TstFramelessWidgets::hoverCursor_data()
