@@ -93,6 +93,8 @@ private slots:
     void goesWithItsWindow();
     void hoverCursor_data();
     void hoverCursor();
+    void leaveUnsetsCursorUnlessPressed_data();
+    void leaveUnsetsCursorUnlessPressed();
     void pressMovesOrResizes_data();
     void pressMovesOrResizes();
     void resizeStopsAtMinimum_data();
@@ -240,6 +242,33 @@ void TstFramelessWidgets::hoverCursor()
     sendHover(&window, QPoint(150, 100));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!marker->isVisible());
+}
+
+void TstFramelessWidgets::leaveUnsetsCursorUnlessPressed_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<int>("shape");
+
+    QTest::newRow("without a press") << false << int(Qt::ArrowCursor);
+    QTest::newRow("during a resize") << true << int(Qt::SizeHorCursor);
+}
+
+void TstFramelessWidgets::leaveUnsetsCursorUnlessPressed()
+{
+    QFETCH(bool, pressed);
+    QFETCH(int, shape);
+
+    RecordingWindow window;
+    showFramed(window);
+    sendHover(&window, QPoint(0, 100));
+    if (pressed)
+        sendMouse(&window, QEvent::MouseButtonPress, window.mapToGlobal(QPoint(0, 100)), Qt::LeftButton,
+                  Qt::LeftButton);
+    sendPlain(&window, QEvent::Leave);
+    QCOMPARE(int(window.cursor().shape()), shape);
+    if (pressed)
+        sendMouse(&window, QEvent::MouseButtonRelease, window.mapToGlobal(QPoint(0, 100)), Qt::LeftButton,
+                  Qt::NoButton);
 }
 
 void TstFramelessWidgets::pressMovesOrResizes_data()
