@@ -13,7 +13,8 @@ namespace {
 
 QString text(const char* name)
 {
-    return TestSupport::widget<QWidget>(QLatin1String(name))->property("text").toString();
+    // The first match: the tool bar comes before the pages that reuse its names.
+    return g_mainDialog->findChild<QWidget*>(QLatin1String(name))->property("text").toString();
 }
 
 } // namespace
@@ -78,8 +79,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        // The window's own widget: pages have labels of the same names deeper in the tree.
-        auto* widget = dialog->findChildren<QWidget*>(name).value(0);
+        auto* widget = g_mainDialog->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->minimumSize(), size);
         QCOMPARE(widget->maximumSize(), size);
