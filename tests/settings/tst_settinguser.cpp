@@ -293,6 +293,26 @@ private slots:
         QVERIFY(checked("radioBlack"));
     }
 
+    void unitRadiosSwitchTheInstallationLists()
+    {
+        TestSupport::startWithDefault("R32");
+        showUserTab();
+        click("radioFahreheit");
+        QCOMPARE(value("SettingInfo.user.tempUnit.tempConversion"), QJsonValue("FAHRENHEIT"));
+        TestSupport::showSettingTab(3);
+        auto* hotWaterMax = combo("comboHotWaterMax");
+        QVERIFY(hotWaterMax);
+        QCOMPARE(hotWaterMax->currentText(), QStringLiteral("%1\u00b0F").arg(dialog->celsiusToFahrenheit(55)));
+        QVERIFY(hotWaterMax->itemText(0).endsWith(QStringLiteral("\u00b0F")));
+
+        TestSupport::showSettingTab(1);
+        click("radioCelicious");
+        TestSupport::showSettingTab(3);
+        QCOMPARE(hotWaterMax->currentText(), QStringLiteral("55\u00b0C"));
+        QCOMPARE(value("SettingInfo.installation.settempLimit.hotWater.high_limit"), QJsonValue(55));
+        QCOMPARE(value("SettingInfo.user.tempUnit.tempConversion"), QJsonValue("CENTIGRADE"));
+    }
+
     void shownUnitDoesNotSetTheDisplayUnit()
     {
         dialog->setTempConversion("CENTIGRADE");
