@@ -6,35 +6,28 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
-// What the auto mode tests share: the default documents and English texts from the source tree,
-// and access to the section's own widgets (their names repeat in other sections).
+// What the auto mode tests share: the default documents, the English texts, and access to the
+// section's own widgets (their names repeat in other sections).
 namespace AutoModeFixture {
-
-inline QJsonDocument sourceJson(const QString& relativePath)
-{
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../../") + relativePath);
-    if (!file.open(QIODevice::ReadOnly))
-        qWarning() << "cannot read" << file.fileName();
-    return QJsonDocument::fromJson(file.readAll());
-}
 
 // The document and unit that New and a refrigerant choice ("R32", "R410") leave behind.
 inline void loadDefault(const QString& refrigerant)
 {
-    g_mainDialog->setJsonDocument(
-        sourceJson(QStringLiteral("resources/defaultsettings/QB7_AWHP_DATA_%1.json").arg(refrigerant)));
-    g_mainDialog->setTempConversion(TestSupport::value(QStringLiteral("SettingInfo.user.tempUnit.tempConversion")).toString());
+    TestSupport::startWithDefault(refrigerant);
 }
 
+// The embedded English texts as the current language.
 inline void loadEnglish()
 {
-    g_mainDialog->setLanguageData(sourceJson(QStringLiteral("resources/language/English.json")));
+    QFile file(QStringLiteral(":/language/English.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qWarning() << "cannot read" << file.fileName();
+    g_mainDialog->setLanguageData(QJsonDocument::fromJson(file.readAll()));
 }
 
 inline InstallationaAuto* section()
