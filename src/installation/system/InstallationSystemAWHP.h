@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QRadioButton;
 class QShowEvent;
 
 namespace Ui {

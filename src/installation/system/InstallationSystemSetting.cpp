@@ -7,7 +7,6 @@
 #include "TempValue.h"
 
 #include <QComboBox>
-#include <QIcon>
 
 namespace {
 
