@@ -3,16 +3,16 @@
 #include "MainDialog.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 namespace TempValue {
 
 void select(QComboBox* combo, int value)
 {
-    combo->blockSignals(true);
-    const QString unit = g_mainDialog->isFahrenheit() ? QStringLiteral("\u00b0F") : QStringLiteral("\u00b0C");
-    combo->setCurrentIndex(
-        combo->findData(QString::number(value) + unit, Qt::DisplayRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    combo->blockSignals(false);
+    const QSignalBlocker blocker(combo);
+    const QString unit = g_mainDialog->tempConversion() == QLatin1String("FAHRENHEIT") ? QStringLiteral("\u00B0F")
+                                                                                       : QStringLiteral("\u00B0C");
+    combo->setCurrentIndex(combo->findText(QString::number(value) + unit, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 } // namespace TempValue

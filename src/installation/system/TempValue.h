@@ -2,10 +2,12 @@
 
 class QComboBox;
 
+// Selects a temperature item by its shown number: the value is not converted, only the unit of
+// the current display is appended.
 namespace TempValue {
 
-// Selects the item that shows the stored number with the display unit's sign ("23°C", "23°F"; the
-// number is not converted), without running the box's slots. No such item leaves no current item.
+// With the box's signals blocked, makes current the item reading exactly value and "°F" (unit
+// "FAHRENHEIT") or "°C"; without such an item the box is left with no current item.
 void select(QComboBox* combo, int value);
 
 } // namespace TempValue
