@@ -1,0 +1,141 @@
+#include "MainDialog.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+namespace {
+
+QString text(const char* name)
+{
+    return TestSupport::widget<QWidget>(QLatin1String(name))->property("text").toString();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainDialog> dialog;
+
+private slots:
+    void initTestCase()
+    {
+        dialog = TestSupport::showMainDialog();
+    }
+
+    void startState()
+    {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Korvel configurator"));
+        QVERIFY(!dialog->windowIcon().isNull());
+        QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(text("labelVersion"), QStringLiteral("Norlund Dravolin SW ver. 1.0 / RMC SW ver. 3.03.1b"));
+        QCOMPARE(text("pathLabel"), QString());
+        QCOMPARE(TestSupport::widget<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
+        QCOMPARE(TestSupport::widget<QStackedWidget>(QStringLiteral("settingStackedWidget"))->currentIndex(), 0);
+        for (const char* hidden : {"sideGroupBox", "labelErrorProduct", "labelErrorDipSwitch", "labelErrorSetting"})
+            QVERIFY2(TestSupport::widget<QWidget>(QLatin1String(hidden))->isHidden(), hidden);
+        for (const char* icon : {"functionValidationIcon", "userValidationIcon", "serviceValidationIcon",
+                                 "installationValidationIcon"})
+            QVERIFY2(!TestSupport::widget<QWidget>(QLatin1String(icon))->isHidden(), icon);
+        QVERIFY(!dialog->step1Done && !dialog->step2Done && !dialog->step3Done);
+    }
+
+    // No language folder beside this test: the form's own texts stay.
+    void formTextsWithoutLanguage()
+    {
+        QCOMPARE(text("newButton"), QStringLiteral("New"));
+        QCOMPARE(text("openButton"), QStringLiteral("Open"));
+        QCOMPARE(text("saveButton"), QStringLiteral("Save"));
+        QCOMPARE(text("labelLanguage"), QStringLiteral("Language"));
+        QCOMPARE(text("labelCurrentLanguage"), QStringLiteral("English"));
+        QCOMPARE(text("labelSlide1"), QStringLiteral("Product\nSelection"));
+        QCOMPARE(text("labelSlide2"), QStringLiteral("Dip Switch\nSetting"));
+        QCOMPARE(text("labelSlide3"), QStringLiteral("Setting"));
+        QCOMPARE(text("labelSlide4"), QStringLiteral("Validation"));
+    }
+
+    void formSizes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("minimize") << "minimizeButton" << QSize(46, 30);
+        QTest::newRow("close") << "closeButton" << QSize(46, 30);
+        QTest::newRow("new") << "newButton" << QSize(80, 26);
+        QTest::newRow("step") << "settingButton" << QSize(34, 34);
+        QTest::newRow("tab") << "serviceTabButton" << QSize(200, 52);
+        QTest::newRow("divider") << "label_3" << QSize(1, 10);
+        QTest::newRow("arrow") << "label_8" << QSize(16, 18);
+    }
+
+    void formSizes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        auto* widget = TestSupport::widget<QWidget>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->minimumSize(), size);
+        QCOMPARE(widget->maximumSize(), size);
+    }
+
+    void windowLimits()
+    {
+        QCOMPARE(dialog->minimumSize(), QSize(974, 612));
+        QCOMPARE(dialog->maximumSize(), QSize(1920, 1080));
+        QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("sideGroupBox"))->maximumWidth(), 118);
+        QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("titleFrame"))->maximumHeight(), 30);
+        QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("toolbarGroupBox"))->maximumHeight(), 46);
+        QVERIFY(TestSupport::widget<QWidget>(QStringLiteral("minimizeButton"))->styleSheet()
+                    .contains("btn_title_minimize_press.png"));
+    }
+
+    void pagesAreInTheirScrollAreas()
+    {
+        const QStringList pairs[] = {{"dipswitchSettingScrollArea", "DipSwitchSettingStatus"},
+                                     {"functionScrollArea", "SettingFunction"},
+                                     {"userScrollArea", "SettingUser"},
+                                     {"installationScrollArea", "InstallationSystemSetting"}};
+        for (const QStringList& pair : pairs) {
+            auto* area = TestSupport::widget<QScrollArea>(pair[0]);
+            QVERIFY(area);
+            bool found = false;
+            for (QObject* child : area->widget()->children())
+                found = found || child->inherits(qPrintable(pair[1]));
+            QVERIFY2(found, qPrintable(pair[1]));
+        }
+    }
+
+    void maximiseAlternates()
+    {
+        auto* button = TestSupport::widget<QPushButton>(QStringLiteral("maximumButton"));
+        QVERIFY(button->styleSheet().contains("btn_title_maximize_normal.png"));
+        button->click();
+        QVERIFY(dialog->isMaximized());
+        QVERIFY(button->styleSheet().contains("btn_title_resize_normal.png"));
+        button->click();
+        QVERIFY(!dialog->isMaximized());
+        QVERIFY(button->styleSheet().contains("btn_title_maximize_normal.png"));
+    }
+
+    void buildOutputCarriesTheLanguageFolder()
+    {
+        const QString folder = QStringLiteral(KESTREL_BINARY_DIR) + QStringLiteral("/language/");
+        QFile ini(folder + QStringLiteral("language.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), QByteArray("English"));
+        QFile english(folder + QStringLiteral("English.json"));
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        QVERIFY(QJsonDocument::fromJson(english.readAll()).isObject());
+        // Tests never get a language folder of their own unless they make one.
+        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
