@@ -37,7 +37,7 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption, con
 }
 
 QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
-                                    const QString& filter, const QString& defaultSuffix)
+                                    const QString& filter, const QString& defaultSuffix, bool confirmOverwrite)
 {
     remember(folder, filter, defaultSuffix);
     if (!state().answers.isEmpty())
@@ -45,6 +45,7 @@ QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption, con
     QFileDialog dialog(parent, caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -14,7 +14,8 @@ public:
     static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter);
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
-                                   const QString& filter, const QString& defaultSuffix = QString());
+                                   const QString& filter, const QString& defaultSuffix = QString(),
+                                   bool confirmOverwrite = true);
 
     // The next dialogs return these answers in turn instead of opening; an empty answer is a cancel.
     static void setNextFileName(const QString& fileName);

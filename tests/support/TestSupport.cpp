@@ -12,6 +12,15 @@
 
 namespace TestSupport {
 
+bool insideLanguagePanel(const QObject* object)
+{
+    for (; object; object = object->parent()) {
+        if (object->inherits("LanguageMenu"))
+            return true;
+    }
+    return false;
+}
+
 std::unique_ptr<MainDialog> showMainDialog()
 {
     auto dialog = std::make_unique<MainDialog>();

@@ -18,12 +18,19 @@ namespace TestSupport {
 // A new main window, shown and exposed. Validity checks only look at widgets on screen.
 std::unique_ptr<MainDialog> showMainDialog();
 
-// The widget with that object name inside the main window (the last one made, where pages were replaced).
+bool insideLanguagePanel(const QObject* object);
+
+// The widget with that object name on the main window's pages (the last one made, where pages were
+// replaced); the language panels' own buttons share names with the tool bar's and are left out.
 template <typename T>
 T* widget(const QString& objectName)
 {
     const QList<T*> found = g_mainDialog->findChildren<T*>(objectName);
-    return found.isEmpty() ? nullptr : found.last();
+    for (auto it = found.crbegin(); it != found.crend(); ++it) {
+        if (!insideLanguagePanel(*it))
+            return *it;
+    }
+    return nullptr;
 }
 
 // New, then the refrigerant word "R410" or "R32" loaded as the default document.

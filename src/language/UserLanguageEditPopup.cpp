@@ -1,0 +1,152 @@
+#include "UserLanguageEditPopup.h"
+#include "ui_UserLanguageEditPopup.h"
+
+#include "FileDialog.h"
+#include "FrameLess.h"
+#include "LetterItem.h"
+#include "MainDialog.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace {
+
+QString languageFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/language/");
+}
+
+// Qt's own dialog reads "*.json;" literally, so the Windows form would list nothing here.
+QString languageFileFilter(const char* caption)
+{
+#ifdef Q_OS_WIN
+    return QLatin1String(caption) + QStringLiteral("(*.json;)");
+#else
+    return QLatin1String(caption) + QStringLiteral("(*.json)");
+#endif
+}
+
+bool isLanguageIni(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath() == QFileInfo(languageFolder() + QStringLiteral("language.ini")).absoluteFilePath();
+}
+
+} // namespace
+
+UserLanguageEditPopup::UserLanguageEditPopup(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::UserLanguageEditPopup)
+{
+    ui->setupUi(this);
+    // The dialog keeps no handle to it; it lives as long as the process.
+    new FrameLess(this, true);
+    connect(ui->searchLineEdit, SIGNAL(returnPressed()), this, SLOT(returnSearchText()));
+}
+
+UserLanguageEditPopup::~UserLanguageEditPopup()
+{
+    delete ui;
+}
+
+void UserLanguageEditPopup::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    addLanguageData();
+}
+
+void UserLanguageEditPopup::addLanguageData()
+{
+    while (ui->listWidget->count() > 0) {
+        QListWidgetItem* row = ui->listWidget->takeItem(0);
+        delete ui->listWidget->itemWidget(row);
+        delete row;
+    }
+    const QVariantMap texts = g_mainDialog->languageData();
+    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
+        auto* row = new LetterItem(ui->listWidget);
+        const QString text = it.value().toString();
+        ui->listWidget->addLetterItem(text, row, text);
+    }
+}
+
+void UserLanguageEditPopup::searchText(QString text)
+{
+    const QString wanted = text.toUpper();
+    for (int i = 0; i < ui->listWidget->count(); ++i) {
+        QListWidgetItem* row = ui->listWidget->item(i);
+        auto* letter = qobject_cast<LetterItem*>(ui->listWidget->itemWidget(row));
+        row->setHidden(!letter || !letter->lineEditText().toUpper().contains(wanted));
+    }
+}
+
+void UserLanguageEditPopup::returnSearchText()
+{
+    searchText(ui->searchLineEdit->text());
+}
+
+void UserLanguageEditPopup::on_pushButtonSearch_clicked()
+{
+    searchText(ui->searchLineEdit->text());
+}
+
+void UserLanguageEditPopup::on_searchLineEdit_textEdited(QString text)
+{
+    searchText(text);
+}
+
+void UserLanguageEditPopup::on_openButton_clicked()
+{
+    const QString path = FileDialog::getOpenFileName(this, QStringLiteral("Json File"), languageFolder(),
+                                                     languageFileFilter("JSON File"));
+    if (path.isEmpty())
+        return;
+    qDebug() << "UserLanguageEditPopup::on_openButton_clicked" << " selectedFile:" << path;
+    loadLanguageFile(path);
+}
+
+void UserLanguageEditPopup::loadLanguageFile(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "UserLanguageEditPopup::loadLanguageFile failed to open file:" << path;
+        return;
+    }
+    g_mainDialog->setLanguageData(QJsonDocument::fromJson(file.readAll()));
+    addLanguageData();
+}
+
+void UserLanguageEditPopup::on_closeButton_clicked()
+{
+    g_mainDialog->clearUserLanguage();
+    close();
+}
+
+void UserLanguageEditPopup::on_saveButton_clicked()
+{
+    g_mainDialog->setLanguageData(QJsonDocument::fromVariant(g_mainDialog->userLanguageMap()));
+    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("Save"), languageFolder(),
+                                                     languageFileFilter("Json File"), QStringLiteral("json"), false);
+    if (path.isEmpty())
+        return;
+    qDebug() << "UserLanguageEditPopup::on_saveButton_clicked saveFilePath:" << path;
+    // language.ini holds only the language's name; a language written over it would lose the choice.
+    if (isLanguageIni(path)) {
+        qWarning() << "UserLanguageEditPopup::on_saveButton_clicked file open failed:" << path;
+        return;
+    }
+    QSaveFile file(path);
+    const QByteArray content = g_mainDialog->languageDocument().toJson();
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        qWarning() << "UserLanguageEditPopup::on_saveButton_clicked file open failed:" << path;
+        return;
+    }
+    g_mainDialog->saveLanguageName(QFileInfo(path).fileName().remove(QStringLiteral(".json")));
+    g_mainDialog->reloadLanguageMenu();
+    g_mainDialog->changeLanguage();
+    g_mainDialog->loadLanguageData(g_mainDialog->languageIniPath);
+    g_mainDialog->setLanguageMenuOpen(false);
+    close();
+}
