@@ -19,3 +19,16 @@ function(install_runtime_files target)
     endif()
   endforeach()
 endfunction()
+
+# cmake --install puts the program, its language folder and the fonts side by side in the prefix.
+function(install_runtime_layout target destination)
+  install(TARGETS ${target} RUNTIME DESTINATION ${destination})
+  install(FILES ${CMAKE_SOURCE_DIR}/resources/language/English.json ${CMAKE_SOURCE_DIR}/resources/language/language.ini
+          DESTINATION ${destination}/language)
+  foreach(face Regular Bold Medium Light)
+    set(font ${NOTO_FONT_DIR}/NotoSans-${face}.ttf)
+    if(EXISTS ${font})
+      install(FILES ${font} DESTINATION ${destination})
+    endif()
+  endforeach()
+endfunction()

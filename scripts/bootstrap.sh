@@ -5,6 +5,8 @@ mode=${1:-run}
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make qtbase5-dev fonts-noto-core)
+# The tests also build the fuzz target, which needs clang's libFuzzer.
+[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -26,8 +28,14 @@ case "$mode" in
   test)
     cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug
     cmake --build build-tests -j"$jobs"
-    cd build-tests
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
+    (cd build-tests && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+    CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz
+    cmake --build build-fuzz -j"$jobs"
+    # A bounded run over the committed corpus; new inputs go to a scratch folder, not into the repo.
+    scratch=$(mktemp -d)
+    LSAN_OPTIONS=suppressions=fuzz/lsan.supp ./build-fuzz/fuzz_document -max_total_time=60 -rss_limit_mb=2048 \
+      -artifact_prefix="$scratch/" "$scratch" fuzz/corpus
+    rm -rf "$scratch"
     ;;
   *)
     echo "usage: $0 [run|test]" >&2

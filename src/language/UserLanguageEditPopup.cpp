@@ -41,7 +41,7 @@ UserLanguageEditPopup::UserLanguageEditPopup(QWidget* parent)
     , ui(new Ui::UserLanguageEditPopup)
 {
     ui->setupUi(this);
-    // The dialog keeps no handle to it; it lives as long as the process.
+    // Owned by nobody: it deletes itself together with the dialog.
     new FrameLess(this, true);
     connect(ui->searchLineEdit, SIGNAL(returnPressed()), this, SLOT(returnSearchText()));
 }

@@ -1,12 +1,25 @@
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 
-// Stand-in until the page is built.
+namespace Ui {
+class DataSave;
+}
+
+// A page that no step shows; its buttons have no action.
 class DataSave : public QWidget
 {
     Q_OBJECT
+
 public:
-    explicit DataSave(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit DataSave(QWidget* parent = nullptr);
+    ~DataSave() override;
+
+public slots:
+    void initUi();
+    void clickedCheckValidationButton();
+    void clickedFileCookingButton();
+
+private:
+    Ui::DataSave* ui;
 };

@@ -1,14 +1,32 @@
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
+#include "PaintedButton.h"
 
-// Stand-in until the page is built.
-class ImageButton : public QWidget
+#include <QPixmap>
+
+// A button drawn from three slices per state: left cap, stretched middle and
+// right cap, with the caption centred between the caps.
+class ImageButton : public PaintedButton
 {
     Q_OBJECT
+
 public:
-    explicit ImageButton(QWidget* parent = nullptr) : QWidget(parent) {}
-signals:
-    void clicked();
+    enum State { Normal = 0, Over = 2, Press = 3 };
+    static const int stateCount = 4;
+
+    explicit ImageButton(QWidget* parent = nullptr);
+
+    void setImages(int state, const QString& left, const QString& middle, const QString& right);
+    // The program's own button look, for the normal, over and press states.
+    void setStandardImages();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int paintState() const;
+
+    QPixmap leftImages[stateCount];
+    QPixmap middleImages[stateCount];
+    QPixmap rightImages[stateCount];
 };

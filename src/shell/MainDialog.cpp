@@ -132,7 +132,7 @@ MainDialog::MainDialog(QWidget* parent)
     shadow->setOffset(2.0, 2.0);
     setGraphicsEffect(shadow);
 
-    // The window keeps no handle to it; it lives as long as the process.
+    // Owned by nobody: it deletes itself together with the window.
     new FrameLess(this, true);
     ui->languageCombobox->installEventFilter(this);
 

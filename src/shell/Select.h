@@ -1,14 +1,27 @@
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 
-// Stand-in until the page is built.
+namespace Ui {
+class Select;
+}
+
+// The start page: New or Open.
 class Select : public QWidget
 {
     Q_OBJECT
+
 public:
-    explicit Select(QWidget* parent = nullptr) : QWidget(parent) {}
-public:
-    void changeLanguage() {}
+    explicit Select(QWidget* parent = nullptr);
+    ~Select() override;
+
+    void changeLanguage();
+
+public slots:
+    void initUi();
+    void clickedNewButton();
+    void clickedOpenButton();
+
+private:
+    Ui::Select* ui;
 };

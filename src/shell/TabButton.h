@@ -1,17 +1,22 @@
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
+#include "PaintedButton.h"
 
-// Stand-in until the page is built.
-class TabButton : public QWidget
+// A text tab whose underline marks the selected one. The caption colour is
+// the widget's foreground, which the owner sets through a style sheet.
+class TabButton : public PaintedButton
 {
     Q_OBJECT
+
 public:
-    explicit TabButton(QWidget* parent = nullptr) : QWidget(parent) {}
-public:
-    void setText(const QString& text) { Q_UNUSED(text) }
-    void setSelected(bool selected) { Q_UNUSED(selected) }
-signals:
-    void clicked();
+    explicit TabButton(QWidget* parent = nullptr);
+
+    bool isSelected() const;
+    void setSelected(bool selected);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool selected = false;
 };

@@ -13,7 +13,8 @@ namespace {
 
 QString text(const char* name)
 {
-    return TestSupport::widget<QWidget>(QLatin1String(name))->property("text").toString();
+    // The first match: the tool bar comes before the pages that reuse its names.
+    return g_mainDialog->findChild<QWidget*>(QLatin1String(name))->property("text").toString();
 }
 
 } // namespace
@@ -78,7 +79,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        auto* widget = TestSupport::widget<QWidget>(name);
+        auto* widget = g_mainDialog->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->minimumSize(), size);
         QCOMPARE(widget->maximumSize(), size);
