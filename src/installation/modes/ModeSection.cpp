@@ -36,9 +36,20 @@ const QStringList referenceKeys = {QStringLiteral("Outlet"), QStringLiteral("Inl
 const QStringList thermoSteps = {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2"),
                                  QStringLiteral("STEP3")};
 
+// The unit table covers -50..120 °C. The constant water lists follow stored values, and a damaged
+// file must not turn them into millions of items.
+const Range tableRange{-50, 120};
+
 void fillTemperatures(QComboBox* combo, Range range)
 {
-    g_mainDialog->setRangeValueInComboBox(combo, range.lower, range.upper, temperatureUnit, 1);
+    g_mainDialog->setRangeValueInComboBox(combo, WaterTemperatureRules::clampInto(range.lower, tableRange),
+                                          WaterTemperatureRules::clampInto(range.upper, tableRange), temperatureUnit, 1);
+}
+
+// A time outside 1..60 has no item and leaves the box without one.
+int timerIndex(int minutes)
+{
+    return minutes >= 1 && minutes <= 60 ? minutes - 1 : -1;
 }
 
 void selectTemperature(QComboBox* combo, int celsius)
@@ -193,9 +204,8 @@ void selectStoredChoices(const Widgets& widgets, const Keys& keys)
     g_mainDialog->setCurrentKeyInComboBox(widgets.thermoAir, text(keys.thermoAir));
     g_mainDialog->setCurrentKeyInComboBox(widgets.thermoWater, text(keys.thermoWater));
 
-    // A time outside 1..60 has no item and leaves the box without one.
-    widgets.pumpOnTimer->setCurrentIndex(number(keys.pumpOnTime) - 1);
-    widgets.pumpOffTimer->setCurrentIndex(number(keys.pumpOffTime) - 1);
+    widgets.pumpOnTimer->setCurrentIndex(timerIndex(number(keys.pumpOnTime)));
+    widgets.pumpOffTimer->setCurrentIndex(timerIndex(number(keys.pumpOffTime)));
 
     const QString option = text(keys.pumpOption).toUpper();
     if (option == QLatin1String("CLR")) {

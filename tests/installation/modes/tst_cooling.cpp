@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <limits>
+
 using namespace ModeSectionFixture;
 
 namespace {
@@ -499,6 +501,7 @@ private slots:
         QTest::addColumn<int>("minutes");
         QTest::newRow("missing") << 0;
         QTest::newRow("too long") << 61;
+        QTest::newRow("lowest number") << std::numeric_limits<int>::min();
     }
 
     void timeOutsideTheListIsNotWritten()
@@ -510,6 +513,14 @@ private slots:
         reload();
         QCOMPARE(number(key), minutes);
         QCOMPARE(shown(section(), QStringLiteral("comboWaterPumpOnTimer")), QStringLiteral("1min"));
+    }
+
+    void damagedLimitsKeepTheConstantListsSmall()
+    {
+        const QVariantMap changes = everyGroup({{lowKey, 0}, {highKey, std::numeric_limits<int>::max()}});
+        load(section(), defaultDocument(QStringLiteral("R32"), changes), false);
+        QCOMPARE(listOf(section(), QStringLiteral("comboControlWaterTemp")), QStringLiteral("0°C..120°C (121)"));
+        QCOMPARE(number(highKey), std::numeric_limits<int>::max());
     }
 
     void thermoStepKeys()
