@@ -34,11 +34,10 @@ void clickTab(const char* name)
     QTest::mouseClick(tab, Qt::LeftButton);
 }
 
-// A page that is still a stand-in has no widgets of its own.
-QWidget* builtPage(const char* className)
+QWidget* section(const char* className)
 {
     for (QWidget* page : g_mainDialog->findChildren<QWidget*>()) {
-        if (page->inherits(className) && !page->findChildren<QWidget*>().isEmpty())
+        if (page->inherits(className))
             return page;
     }
     return nullptr;
@@ -61,12 +60,6 @@ private slots:
     void wholeConfigurationThroughEveryStep()
     {
         auto dialog = TestSupport::showMainDialog();
-        for (const char* page : {"ProductSelection", "DipSwitchSettingStatus", "InstallationSystemSetting",
-                                 "InstallationCool", "InstallationHeat", "InstallationaAuto", "InstallationDWH"}) {
-            if (!builtPage(page))
-                QSKIP(qPrintable(QStringLiteral("%1 is not built yet").arg(QLatin1String(page))));
-        }
-
         click("newButton");
         QCOMPARE(currentStep(), 1);
         click("radioButtonMiddleTemp");
@@ -107,9 +100,9 @@ private slots:
         QTest::keyClicks(company, "Warm Homes");
 
         clickTab("installationTabButton");
-        for (const char* section : {"InstallationSystemSetting", "InstallationCool", "InstallationHeat",
-                                    "InstallationaAuto", "InstallationDWH"})
-            TestSupport::expandSection(builtPage(section));
+        for (const char* name : {"InstallationSystemSetting", "InstallationCool", "InstallationHeat",
+                                 "InstallationaAuto", "InstallationDWH"})
+            TestSupport::expandSection(section(name));
         QVERIFY(iconHidden("installationValidationIcon"));
         QVERIFY(dialog->step3Done);
 
