@@ -33,6 +33,16 @@ T* widget(const QString& objectName)
     return nullptr;
 }
 
+// A widget inside one page or section, where object names repeat across pages; ends the run when missing.
+template <typename T>
+T* childOf(const QObject* parent, const QString& objectName)
+{
+    T* found = parent->findChild<T*>(objectName);
+    if (!found)
+        qFatal("%s has no %s", qPrintable(parent->objectName()), qPrintable(objectName));
+    return found;
+}
+
 // New, then the refrigerant word "R410" or "R32" loaded as the default document.
 void startWithDefault(const QString& refrigerant);
 // Opens a data file through the tool bar's Open, answering the file dialog.

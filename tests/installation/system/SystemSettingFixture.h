@@ -2,11 +2,11 @@
 
 #include "InstallationSystemSetting.h"
 #include "MainDialog.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <QJsonObject>
 #include <QLabel>
 
@@ -17,13 +17,7 @@ namespace SystemSettingFixture {
 
 inline const QString installation = QStringLiteral("SettingInfo.installation.");
 
-inline QJsonDocument englishLanguage()
-{
-    QFile file(QStringLiteral(":/language/English.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the embedded English language file is missing");
-    return QJsonDocument::fromJson(file.readAll());
-}
+using TestSupport::englishLanguage;
 
 inline void applyLanguage(const QJsonDocument& language)
 {
@@ -48,10 +42,7 @@ inline InstallationSystemSetting* section()
 template <typename T>
 T* find(const QString& objectName)
 {
-    T* found = section()->findChild<T*>(objectName);
-    if (!found)
-        qFatal("no %s in the System setting section", qPrintable(objectName));
-    return found;
+    return TestSupport::childOf<T>(section(), objectName);
 }
 
 inline QComboBox* combo(const QString& objectName)
