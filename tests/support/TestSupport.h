@@ -4,6 +4,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <QVariantMap>
 #include <QTest>
 
 #include <memory>
@@ -55,6 +56,8 @@ void showSettingTab(int tab);
 QJsonValue value(const QString& keyPath);
 // Writes into the current document without any page.
 void setValue(const QString& keyPath, const QJsonValue& value);
+// The same for key paths to values ("product", "IduFuncList.isSGReady", ...).
+void setValues(const QVariantMap& values);
 
 // User actions on widgets found by object name; each fails the test when the widget is missing.
 void click(const QString& objectName);

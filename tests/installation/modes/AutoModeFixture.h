@@ -26,6 +26,17 @@ inline void loadEnglish()
     g_mainDialog->setLanguageData(TestSupport::englishLanguage());
 }
 
+// The seasonal boxes by their id, 1 to 20.
+inline const char* const seasonalComboNames[] = {
+    "comboHeatingOutdoorMin",       "comboHeatingOutdoorMax",        "comboCoolingOutdoorMin",
+    "comboCoolingOutdoorMax",       "comboHeatingWaterMax",          "comboHeatingWaterMin",
+    "comboCoolingWaterMax",         "comboCoolingWaterMin",          "comboMainZoneHeatingWaterMax",
+    "comboMainZoneHeatingWaterMin", "comboMainZoneWaterMax",         "comboMainZoneWaterMin",
+    "comboHeatingIndoorMax",        "comboHeatingIndoorMin",         "comboCoolingIndoorMax",
+    "comboCoolingIndoorMin",        "comboMainZoneHeatingIndoorMax", "comboMainZoneHeatingIndoorMin",
+    "comboMainZoneIndoorMax",       "comboMainZoneIndoorMin",
+};
+
 inline InstallationaAuto* section()
 {
     return g_mainDialog->findChild<InstallationaAuto*>(QStringLiteral("InstallationaAuto"));

@@ -93,11 +93,15 @@ inline void setFlag(const QString& flag, const QString& value)
     TestSupport::setValue(QStringLiteral("IduFuncList.") + flag, value);
 }
 
-// Key paths to values, written into the document ("product", "IduFuncList.isSGReady", ...).
-inline void apply(const QVariantMap& values)
+using TestSupport::setValues;
+
+// A map of key paths to values for setValues.
+inline QVariantMap settings(std::initializer_list<std::pair<const char*, QVariant>> values)
 {
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        TestSupport::setValue(it.key(), QJsonValue::fromVariant(it.value()));
+    QVariantMap map;
+    for (const auto& [key, value] : values)
+        map.insert(QLatin1String(key), value);
+    return map;
 }
 
 // What the section last reported: the other four sections are set valid, so the tab's icon
@@ -117,7 +121,7 @@ inline bool openPelvaro(const QVariantMap& values)
 {
     TestSupport::startWithDefault(QStringLiteral("R410"));
     TestSupport::setValue(QStringLiteral("product"), QStringLiteral("pelvaro"));
-    apply(values);
+    setValues(values);
     const QString path = TestSupport::writeTemporaryFile(g_mainDialog->jsonDocument().toJson());
     return TestSupport::openFile(path);
 }
