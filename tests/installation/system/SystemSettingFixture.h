@@ -68,6 +68,16 @@ inline void collapse()
         find<QAbstractButton>(QStringLiteral("hideButton"))->click();
 }
 
+// Expands or collapses the section, then reloads it.
+inline void showInstallation(bool expanded)
+{
+    if (expanded)
+        expand();
+    else
+        collapse();
+    showInstallation();
+}
+
 inline void choose(const QString& comboName, int index)
 {
     combo(comboName)->setCurrentIndex(index);

@@ -31,11 +31,7 @@ class SystemSettingTest : public QObject
     {
         TestSupport::startWithDefault(refrigerant);
         setValues(values);
-        if (expanded)
-            expand();
-        else
-            collapse();
-        showInstallation();
+        showInstallation(expanded);
     }
 
 private slots:
