@@ -70,6 +70,15 @@ inline void click(QWidget* section, const QString& buttonName)
     child<QAbstractButton>(section, buttonName)->click();
 }
 
+// A radio when no item is named, else a pick in that combo box.
+inline void clickOrChoose(QWidget* section, const QString& widgetName, const QString& item)
+{
+    if (item.isEmpty())
+        click(section, widgetName);
+    else
+        choose(section, widgetName, item);
+}
+
 // First item, last item and count of a list, as one text: "16°C..20°C (5)".
 inline QString listOf(QWidget* section, const QString& comboName)
 {
