@@ -5,6 +5,7 @@
 
 class QFrame;
 class QPushButton;
+class QRadioButton;
 
 // Bodies that many pages share under the same member names (parseJsonData, saveJsonData,
 // on_hideButton_clicked, setOpacity, setRadioTextOpacity). Each page member calls one of these.
@@ -23,6 +24,9 @@ void writeUnguarded(const QString& keyPath, const QJsonValue& value);
 // A collapsible section starts collapsed; on_hideButton_clicked switches it.
 void startCollapsed(bool& pageShown, QPushButton* hideButton, QFrame* frame);
 void toggleSection(bool& pageShown, QPushButton* hideButton, QFrame* frame);
+
+// Leaves neither radio of an exclusive pair checked.
+void uncheckPair(QRadioButton* first, QRadioButton* second);
 
 // Caption look of an enabled or greyed-out row.
 QString opacityStyle(bool enabled);
