@@ -1,13 +1,12 @@
 #pragma once
 
 #include "MainDialog.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "Util.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,18 +25,6 @@ inline const QString celsius = QStringLiteral("CENTIGRADE");
 inline const QString fahrenheit = QStringLiteral("FAHRENHEIT");
 inline const QString installation = QStringLiteral("SettingInfo.installation.");
 inline const QString unitKey = QStringLiteral("SettingInfo.user.tempUnit.tempConversion");
-
-// The English language beside the test binary, so that every new main window starts with its texts.
-inline void installEnglish()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/language");
-    QDir(folder).removeRecursively();
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::copy(QStringLiteral(":/language/English.json"), folder + QStringLiteral("/English.json")));
-    QFile ini(folder + QStringLiteral("/language.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("English");
-}
 
 inline QString text(const char* languageKey)
 {
@@ -72,9 +59,11 @@ Section* section()
 template <typename T>
 T* in(QWidget* section, const char* name)
 {
-    T* found = section ? section->findChild<T*>(QLatin1String(name)) : TestSupport::widget<T>(QLatin1String(name));
+    if (section)
+        return TestSupport::childOf<T>(section, QLatin1String(name));
+    T* found = TestSupport::widget<T>(QLatin1String(name));
     if (!found)
-        qFatal("no %s in %s", name, section ? section->metaObject()->className() : "the main window");
+        qFatal("no %s on the pages", name);
     return found;
 }
 
@@ -173,14 +162,6 @@ inline int number(const QString& keyPath)
     return TestSupport::value(keyPath).toInt(-1);
 }
 
-inline QJsonDocument defaultDocument(const QString& refrigerant)
-{
-    QFile file(QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_%1.json").arg(refrigerant));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no default document for %s", qPrintable(refrigerant));
-    return QJsonDocument::fromJson(file.readAll());
-}
-
 // Members that no page reads or writes: at the top, beside the installation settings, and beside a
 // value that two pages write.
 inline QVector<std::pair<QString, QJsonValue>> untouchedMembers()
@@ -206,25 +187,12 @@ inline QJsonDocument withUntouchedMembers(QJsonDocument document)
 // the module's capability flags, a master outdoor unit and the untouched members.
 inline QJsonDocument pelvaroDocument()
 {
-    QJsonDocument document = withUntouchedMembers(defaultDocument(QStringLiteral("R410")));
-    Util::modifyJsonValue(document, QStringLiteral("product"), QStringLiteral("pelvaro"));
+    QVariantMap changes{{QStringLiteral("product"), QStringLiteral("pelvaro")},
+                        {installation + QStringLiteral("OduFunctionMS"), QStringLiteral("MASTER")}};
     for (const char* flag : {"isModeStandby", "isHsModel", "is_200Combination", "is200CombinationOp2", "isKnightModel",
                              "isWaterFlowRate", "isLeakRefrigerant", "isOduFunctionMS", "isSilentPriority", "isDefrostMode"})
-        Util::modifyJsonValue(document, QStringLiteral("IduFuncList.") + QLatin1String(flag), QStringLiteral("SET"));
-    Util::modifyJsonValue(document, installation + QStringLiteral("OduFunctionMS"), QStringLiteral("MASTER"));
-    return document;
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+        changes.insert(QStringLiteral("IduFuncList.") + QLatin1String(flag), QStringLiteral("SET"));
+    return withUntouchedMembers(TestSupport::defaultDocument(QStringLiteral("R410"), changes));
 }
 
 } // namespace Walk

@@ -13,7 +13,6 @@
 #include <functional>
 
 using namespace Walk;
-using TestSupport::value;
 
 namespace {
 
@@ -85,7 +84,8 @@ class WalksTest : public QObject
     QTemporaryDir folder;
     // What the walk's choices must leave in the saved file, by key path; a later choice overrides an earlier one.
     QMap<QString, QJsonValue> expected;
-    // The document as the walk last opened it.
+    // The document as the walk last saved it, and as it opened it again.
+    QJsonDocument saved;
     QJsonDocument opened;
     QString product;
     bool heatPump = true;
@@ -123,7 +123,7 @@ class WalksTest : public QObject
     {
         if (!heatPump) {
             const QJsonDocument document = pelvaroDocument();
-            QVERIFY(writeFile(path, document.toJson()));
+            TestSupport::writeFile(path, document.toJson());
             expectUntouchedMembers();
             QVERIFY(TestSupport::openFile(path));
             QCOMPARE(currentStep(), 2);
@@ -135,7 +135,7 @@ class WalksTest : public QObject
         click("radioButtonMiddleTemp");
         click(product == QLatin1String("R32") ? "radioButtonR32" : "radioButtonR410");
         QVERIFY(dialog->step1Done);
-        QCOMPARE(dialog->jsonDocument(), defaultDocument(product));
+        QCOMPARE(dialog->jsonDocument(), TestSupport::defaultDocument(product));
         click("dipSwitchButton");
         QCOMPARE(currentStep(), 2);
     }
@@ -243,8 +243,8 @@ class WalksTest : public QObject
             TestSupport::expandSection(installationSection);
     }
 
-    // The unit of the row, chosen after the Installation tab was seen in Celsius: seeing it again in
-    // the other unit rewrites nothing.
+    // The site's unit, chosen on the User tab once the expanded sections have loaded the document in
+    // Celsius: showing them again in the chosen unit rewrites nothing.
     void switchUnit(const QString& unit)
     {
         clickTab("functionTabButton");
@@ -347,13 +347,11 @@ class WalksTest : public QObject
         expectInstallation("leakRefrigerant", "SET");
     }
 
-    // The circuit that the section sets directly: with a second circuit the constant water box is the
-    // second circuit's, bounded by the main zone's.
-    const char* warmerCircuitBox(bool cooling) const
+    // The constant water box that a lower cooling maximum pushes down: with a second circuit the main
+    // zone runs the warmer water and bounds the other circuit's box from above.
+    const char* warmerCoolingWaterBox() const
     {
-        if (!mainZone)
-            return "comboControlWaterTemp";
-        return cooling ? "comboControlMainZoneTemp" : "comboControlWaterTemp";
+        return mainZone ? "comboControlMainZoneTemp" : "comboControlWaterTemp";
     }
 
     bool cooling() const
@@ -389,10 +387,10 @@ class WalksTest : public QObject
         expectInstallation("settempLimit.coolAir.low_limit", 20);
 
         click(cool, "radioControlTypeManual");
-        chooseTemperature(cool, warmerCircuitBox(true), 24);
+        chooseTemperature(cool, warmerCoolingWaterBox(), 24);
         chooseTemperature(cool, "comboTemperatureWaterMax", 22);
         QCOMPARE(lastItem(cool, "comboControlWaterTemp"), shown(22));
-        QCOMPARE(current(cool, warmerCircuitBox(true)), shown(22));
+        QCOMPARE(current(cool, warmerCoolingWaterBox()), shown(22));
         expect(QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrType"), "MANUAL");
         expect(QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTemp"), 22);
         expect(QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTempMainZone"), 22);
@@ -559,23 +557,25 @@ class WalksTest : public QObject
         click("saveButton");
         QVERIFY(!FileDialog::hasPendingAnswers());
         QCOMPARE(dialog->currentFilePath(), path);
-        QCOMPARE(readFile(path), dialog->jsonDocument().toJson(QJsonDocument::Compact));
+        saved = dialog->jsonDocument();
+        QCOMPARE(TestSupport::readFile(path), saved.toJson(QJsonDocument::Compact));
     }
 
     void checkSaved(const QString& path)
     {
-        checkExpected(QJsonDocument::fromJson(readFile(path)));
+        checkExpected(QJsonDocument::fromJson(TestSupport::readFile(path)));
     }
 
     // Opened again, every step and tab seen once more without a choice: the document stays as it was
-    // opened. A saved default document gets the untouched members on the way.
+    // saved. A saved default document gets the untouched members on the way.
     void reopenAndWalkAgain(const QString& path, const QString& unit)
     {
+        opened = saved;
         if (heatPump) {
-            QVERIFY(writeFile(path, withUntouchedMembers(QJsonDocument::fromJson(readFile(path))).toJson()));
+            opened = withUntouchedMembers(saved);
+            TestSupport::writeFile(path, opened.toJson());
             expectUntouchedMembers();
         }
-        opened = QJsonDocument::fromJson(readFile(path));
         click("newButton");
         QVERIFY(TestSupport::openFile(path));
         QCOMPARE(dialog->jsonDocument(), opened);
@@ -622,7 +622,7 @@ class WalksTest : public QObject
             [&] { reopenAndWalkAgain(path, unit); },
             [&] { reachCompleteValidation(); },
             [&] { save(path, false); },
-            [&] { QCOMPARE(QJsonDocument::fromJson(readFile(path)), opened); },
+            [&] { QCOMPARE(QJsonDocument::fromJson(TestSupport::readFile(path)), opened); },
             [&] { checkSaved(path); },
         };
         for (const auto& step : steps) {
@@ -635,7 +635,7 @@ class WalksTest : public QObject
 private slots:
     void initTestCase()
     {
-        installEnglish();
+        TestSupport::installEnglish();
         QVERIFY(folder.isValid());
     }
 
@@ -668,11 +668,11 @@ private slots:
     }
 
     // One site after another in the same window, as an installer does in one session: nothing of a
-    // previous site may show up in the next.
+    // previous site may show up in the next. The order changes product and unit at every site.
     void everySiteInOneWindow()
     {
-        for (const Site& site : sites()) {
-            walkSite(site);
+        for (int index : {0, 5, 2, 1, 4, 3}) {
+            walkSite(sites().at(index));
             if (QTest::currentTestFailed())
                 return;
         }
