@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <QVector>
+
 #include <initializer_list>
 #include <utility>
 
@@ -500,7 +502,8 @@ void InstallationSystemAWHP::on_comboHeatingPriority_currentIndexChanged(int ind
 
 void InstallationSystemAWHP::changeLanguage()
 {
-    const std::pair<std::initializer_list<QWidget*>, const char*> texts[] = {
+    // Each entry owns its list: an initializer_list inside a pair would not outlive this declaration.
+    const std::pair<QVector<QWidget*>, const char*> texts[] = {
         {{ui->label2nd}, "Secondcircuit"},
         {{ui->radio2ndNotuse, ui->radioSgNotuse, ui->radioWaterTankHeaterNotuse, ui->radioExternalPumpNotuse,
           ui->radio3rdNotUse},
