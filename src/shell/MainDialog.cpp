@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QGraphicsDropShadowEffect>
 #include <QIcon>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -126,11 +125,8 @@ MainDialog::MainDialog(QWidget* parent)
     ui->setupUi(this);
     g_mainDialog = this;
 
-    auto* shadow = new QGraphicsDropShadowEffect;
-    shadow->setBlurRadius(2.0);
-    shadow->setColor(QColor(0, 0, 0, 30));
-    shadow->setOffset(2.0, 2.0);
-    setGraphicsEffect(shadow);
+    // No drop shadow effect: a top-level window cannot paint outside itself, so a shadow under this opaque
+    // window is never seen, while drawing it re-renders and blurs the whole window on every update.
 
     // Owned by nobody: it deletes itself together with the window.
     new FrameLess(this, true);

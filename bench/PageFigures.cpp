@@ -1,0 +1,164 @@
+#include "Bench.h"
+
+#include "MainDialog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonObject>
+#include <QMetaObject>
+
+using namespace WindowParts;
+
+namespace {
+
+struct PageView
+{
+    QString label;
+    QString pageName;
+    Step step;
+    Tab tab;
+};
+
+const QList<PageView>& pageViews()
+{
+    static const QList<PageView> views = {
+        {QStringLiteral("Product selection page"), QStringLiteral("ProductSelection"), ProductPage, FunctionTab},
+        {QStringLiteral("DIP switch page"), QStringLiteral("DipSwitchSettingStatus"), DipSwitchPage, FunctionTab},
+        {QStringLiteral("Function tab"), QStringLiteral("SettingFunction"), SettingPage, FunctionTab},
+        {QStringLiteral("User tab"), QStringLiteral("SettingUser"), SettingPage, UserTab},
+        {QStringLiteral("Service tab"), QStringLiteral("SettingService"), SettingPage, ServiceTab},
+        {QStringLiteral("Installation tab, sections expanded"), QString(), SettingPage, InstallationTab},
+        {QStringLiteral("Validation page"), QStringLiteral("Validation"), ValidationPage, FunctionTab},
+    };
+    return views;
+}
+
+QString standInNote(MainDialog* window, const PageView& view)
+{
+    if (view.pageName.isEmpty()) {
+        const int built = builtSectionCount(window);
+        return built == sectionNames().size() ? QString()
+                                              : QStringLiteral("%1 of %2 sections built").arg(built).arg(sectionNames().size());
+    }
+    return isBuilt(window, view.pageName) ? QString() : QStringLiteral("stand-in");
+}
+
+// From the start page, so that only the page itself is shown: the document as after New, the tab chosen
+// while the setting page is hidden.
+void prepareShow(Bench& bench, const PageView& view)
+{
+    bench.window->setJsonDocument(bench.r32Snapshot);
+    showStep(bench.window, StartPage);
+    if (view.step == SettingPage)
+        Route::selectTab(bench.window, view.tab);
+}
+
+void prepareBareShow(Bench& bench, const PageView& view)
+{
+    showStep(bench.bareWindow, StartPage);
+    selectTab(bench.bareWindow, view.tab);
+}
+
+Action showOnWindow(Bench& bench, const PageView& view, const QString& name)
+{
+    return {name, [&bench, view] { showStep(bench.window, view.step); },
+            [&bench, view] { prepareShow(bench, view); }};
+}
+
+Action showOnBareWindow(Bench& bench, const PageView& view)
+{
+    return {QStringLiteral("its bare form shown"), [&bench, view] { showStep(bench.bareWindow, view.step); },
+            [&bench, view] { prepareBareShow(bench, view); }};
+}
+
+QList<Figure> sectionRefreshes(Bench& bench)
+{
+    QList<Figure> figures;
+    for (const QString& name : sectionNames()) {
+        QObject* section = find(bench.window, name);
+        if (!section)
+            continue;
+        const PageView installation = pageViews().at(5);
+        Figure figure = measure({{name + QStringLiteral("::refresh"),
+                                  [section] {
+                                      QMetaObject::invokeMethod(section, "refresh");
+                                      settle();
+                                  },
+                                  [&bench, installation] {
+                                      prepareShow(bench, installation);
+                                      showStep(bench.window, SettingPage);
+                                  }}},
+                                bench.repetitions);
+        figure.breakdown = true;
+        figures.append(figure);
+    }
+    return figures;
+}
+
+Figure unitSwitch(Bench& bench)
+{
+    const PageView installation = pageViews().at(5);
+    const QString unit = bench.window->tempConversion();
+    // Back in the document's unit, with the lists filled in it, before each repetition.
+    auto prepare = [&bench, installation, unit] {
+        bench.window->setTempConversion(unit);
+        prepareShow(bench, installation);
+        showStep(bench.window, SettingPage);
+        showStep(bench.window, StartPage);
+    };
+    Action toFahrenheit{QStringLiteral("Unit switch: FAHRENHEIT, then the temperature pages (Installation tab) shown"),
+                        [&bench] {
+                            bench.window->setTempConversion(QStringLiteral("FAHRENHEIT"));
+                            showStep(bench.window, SettingPage);
+                        },
+                        prepare};
+    Action sameUnit{QStringLiteral("the same pages shown in the same unit"),
+                    [&bench] { showStep(bench.window, SettingPage); }, prepare};
+    Figure figure = measure({toFahrenheit, sameUnit}, bench.repetitions, Target{Target::MillisecondsBelow, 10});
+    bench.window->setTempConversion(unit);
+    return figure;
+}
+
+Figure languageSwitch(Bench& bench)
+{
+    const PageView installation = pageViews().at(5);
+    const QString languagePath =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/language/English.json");
+    Action load{QStringLiteral("Language switch (loadLanguageData, English), on the Installation tab"),
+                [&bench] {
+                    bench.window->loadLanguageData(bench.window->languageIniPath);
+                    settle();
+                },
+                [&bench, installation] {
+                    prepareShow(bench, installation);
+                    showStep(bench.window, SettingPage);
+                }};
+    Action parse{QStringLiteral("the language file read and parsed bare"),
+                 [languagePath] { Bare::parse(languagePath).object().toVariantMap(); }, {}};
+    return measure({load, parse}, bench.repetitions);
+}
+
+} // namespace
+
+QList<Figure> pageFigures(Bench& bench)
+{
+    Route::newDocument(bench.window, QStringLiteral("R32"));
+    bench.r32Snapshot = bench.window->jsonDocument();
+    // Every section open, so that the Installation tab shows all of its lists.
+    prepareShow(bench, pageViews().at(5));
+    showStep(bench.window, SettingPage);
+    expandSections(bench.window);
+
+    QList<Figure> figures;
+    for (const PageView& view : pageViews()) {
+        Figure figure = measure({showOnWindow(bench, view, view.label), showOnBareWindow(bench, view)},
+                                bench.repetitions, Target{Target::MillisecondsBelow, 10});
+        figure.note = standInNote(bench.window, view);
+        figures.append(figure);
+        if (view.step == SettingPage && view.tab == InstallationTab)
+            figures.append(sectionRefreshes(bench));
+    }
+    figures.append(unitSwitch(bench));
+    figures.append(languageSwitch(bench));
+    return figures;
+}
