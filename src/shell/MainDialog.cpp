@@ -38,6 +38,7 @@ const QString r410DefaultPath = QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_
 const QString r32DefaultPath = QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R32.json");
 const QString degreeC = QStringLiteral("\u00b0C");
 const QString degreeF = QStringLiteral("\u00b0F");
+const qint64 maximumComboItems = 1000;
 
 QString stepFocusSheet(int step)
 {
@@ -680,8 +681,13 @@ void MainDialog::setRangeValueInComboBox(QComboBox* combo, int lower, int upper,
     }
     const QString suffix = unitSuffix(unitType, fahrenheit);
     step = std::max(step, 1);
-    for (int v = lower; v <= upper; v += step)
-        combo->addItem(QString::number(v) + suffix);
+    // Bounds can come from a damaged document; a list stays short enough to build and never wraps around.
+    const qint64 count = std::min<qint64>((qint64(upper) - lower) / step + 1, maximumComboItems);
+    if (count == maximumComboItems)
+        qWarning() << "MainDialog::setRangeValueInComboBox ComboBox:" << combo->objectName() << "range cut to"
+                   << maximumComboItems << "items";
+    for (qint64 i = 0; i < count; ++i)
+        combo->addItem(QString::number(lower + i * step) + suffix);
     combo->blockSignals(false);
 }
 

@@ -150,6 +150,8 @@ private slots:
         QCOMPARE(currentPage(), 2);
         QCOMPARE(pathLabel(), path);
         TestSupport::setValue(QStringLiteral("padding"), QJsonValue());
+        // Showing step 2 writes the heater flags, which turns the missing "IduFuncList" into a bare value.
+        TestSupport::setValue(QStringLiteral("IduFuncList"), QJsonValue());
         completeAllSteps(*dialog);
         TestSupport::click(QStringLiteral("saveButton"));
         const QByteArray saved = readFile(path);

@@ -98,6 +98,10 @@ private slots:
         QTest::newRow("kelvin in fahrenheit") << "FAHRENHEIT" << 1 << 5 << 2 << 1 << 5 << "1K" << "5K";
         QTest::newRow("plain numbers") << "" << 0 << 600 << 0 << 30 << 21 << "0" << "600";
         QTest::newRow("upper not on a step") << "" << 0 << 10 << 0 << 3 << 4 << "0" << "9";
+        QTest::newRow("damaged bounds are cut, not wrapped") << "" << 2147483600 << 2147483647 << 0 << 30 << 2
+                                                              << "2147483600" << "2147483630";
+        QTest::newRow("huge range is cut") << "" << -2147483647 << 2147483647 << 0 << 1 << 1000 << "-2147483647"
+                                           << "-2147482648";
     }
 
     void ranges()
