@@ -65,6 +65,15 @@ namespace {
 
 QString figureFilter;
 
+// Kept out of line so that a profiler can collect the timed runs alone (callgrind --toggle-collect=*timedRun*).
+Q_NEVER_INLINE double timedRun(const Action& action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action.run();
+    return timer.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 void setFigureFilter(const QString& text)
@@ -84,14 +93,11 @@ Figure measure(const QList<Action>& actions, int repetitions, Target target)
     QList<Series> series;
     for (const Action& action : actions)
         series.append(Series{action.name, {}});
-    QElapsedTimer timer;
     for (int round = -1; round < repetitions; ++round) {
         for (int k = 0; k < actions.size(); ++k) {
             if (actions[k].prepare)
                 actions[k].prepare();
-            timer.start();
-            actions[k].run();
-            const double milliseconds = timer.nsecsElapsed() / 1e6;
+            const double milliseconds = timedRun(actions[k]);
             if (round >= 0)
                 series[k].times.append(milliseconds);
         }

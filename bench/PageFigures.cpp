@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonObject>
-#include <QMetaObject>
 
 using namespace WindowParts;
 
@@ -22,13 +21,13 @@ struct PageView
 const QList<PageView>& pageViews()
 {
     static const QList<PageView> views = {
-        {QStringLiteral("Product selection page"), QStringLiteral("ProductSelection"), ProductPage, FunctionTab},
+        {QStringLiteral("Product selection page"), QStringLiteral("productSelection"), ProductPage, FunctionTab},
         {QStringLiteral("DIP switch page"), QStringLiteral("DipSwitchSettingStatus"), DipSwitchPage, FunctionTab},
         {QStringLiteral("Function tab"), QStringLiteral("SettingFunction"), SettingPage, FunctionTab},
         {QStringLiteral("User tab"), QStringLiteral("SettingUser"), SettingPage, UserTab},
-        {QStringLiteral("Service tab"), QStringLiteral("SettingService"), SettingPage, ServiceTab},
+        {QStringLiteral("Service tab"), QStringLiteral("serviceWidget"), SettingPage, ServiceTab},
         {QStringLiteral("Installation tab, sections expanded"), QString(), SettingPage, InstallationTab},
-        {QStringLiteral("Validation page"), QStringLiteral("Validation"), ValidationPage, FunctionTab},
+        {QStringLiteral("Validation page"), QStringLiteral("validation"), ValidationPage, FunctionTab},
     };
     return views;
 }
@@ -71,22 +70,25 @@ Action showOnBareWindow(Bench& bench, const PageView& view)
             [&bench, view] { prepareBareShow(bench, view); }};
 }
 
-QList<Figure> sectionRefreshes(Bench& bench)
+// Each section hidden and shown again on the shown Installation tab: its own reload and validation.
+QList<Figure> sectionShows(Bench& bench)
 {
     QList<Figure> figures;
     for (const QString& name : sectionNames()) {
-        QObject* section = find(bench.window, name);
-        if (!section)
+        if (!isBuilt(bench.window, name))
             continue;
+        QWidget* section = find(bench.window, name);
         const PageView installation = pageViews().at(5);
-        Figure figure = measure({{name + QStringLiteral("::refresh"),
+        Figure figure = measure({{name + QStringLiteral(" shown alone"),
                                   [section] {
-                                      QMetaObject::invokeMethod(section, "refresh");
+                                      section->show();
                                       settle();
                                   },
-                                  [&bench, installation] {
+                                  [&bench, section, installation] {
                                       prepareShow(bench, installation);
                                       showStep(bench.window, SettingPage);
+                                      section->hide();
+                                      settle();
                                   }}},
                                 bench.repetitions);
         figure.breakdown = true;
@@ -156,7 +158,7 @@ QList<Figure> pageFigures(Bench& bench)
         figure.note = standInNote(bench.window, view);
         figures.append(figure);
         if (view.step == SettingPage && view.tab == InstallationTab)
-            figures.append(sectionRefreshes(bench));
+            figures.append(sectionShows(bench));
     }
     figures.append(unitSwitch(bench));
     figures.append(languageSwitch(bench));

@@ -54,7 +54,8 @@ QWidget* find(QWidget* window, const QString& objectName)
 
 bool isBuilt(QWidget* window, const QString& pageName)
 {
-    return find(window, pageName) != nullptr;
+    const QWidget* page = find(window, pageName);
+    return page && page->findChild<QWidget*>();
 }
 
 int builtSectionCount(QWidget* window)

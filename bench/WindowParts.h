@@ -25,7 +25,8 @@ T* find(QWidget* window, const QString& objectName)
     return qobject_cast<T*>(find(window, objectName));
 }
 
-// Whether the page is built from its form (a stand-in has no object name).
+// Whether the page (by its object name: the class name for the pages made in code, the main window
+// form's name for the pages that form holds) is built from its form; a stand-in has no widgets.
 bool isBuilt(QWidget* window, const QString& pageName);
 int builtSectionCount(QWidget* window);
 

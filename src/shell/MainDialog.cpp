@@ -11,6 +11,7 @@
 #include "InstallationSystemSetting.h"
 #include "InstallationaAuto.h"
 #include "LanguageMenu.h"
+#include "PageBehaviour.h"
 #include "SettingFunction.h"
 #include "SettingUser.h"
 #include "Util.h"
@@ -187,7 +188,7 @@ void MainDialog::initSettingPageUi()
 {
     connect(ui->functionTabButton, SIGNAL(clicked()), this, SLOT(clickedFunctionTabButton()));
     ui->functionTabButton->setText(tr("Function"));
-    ui->functionTabButton->setStyleSheet(setTabButonStyleSheet(true));
+    PageBehaviour::applyStyleSheet(ui->functionTabButton, setTabButonStyleSheet(true));
     ui->functionTabButton->setSelected(true);
     connect(ui->userTabButton, SIGNAL(clicked()), this, SLOT(clickedUserTabButton()));
     ui->userTabButton->setText(tr("User"));
@@ -277,7 +278,8 @@ void MainDialog::on_closeButton_clicked()
 
 void MainDialog::updateMaximumButtonUi(bool maximized)
 {
-    ui->maximumButton->setStyleSheet(maximumButtonSheet(maximized ? QStringLiteral("resize") : QStringLiteral("maximize")));
+    PageBehaviour::applyStyleSheet(ui->maximumButton,
+                                   maximumButtonSheet(maximized ? QStringLiteral("resize") : QStringLiteral("maximize")));
 }
 
 void MainDialog::setSideGroupBoxVisible(bool visible)
@@ -295,9 +297,9 @@ void MainDialog::setStepButtonFocus(int step)
     const bool done[] = {step1Done, step2Done, step3Done};
     for (int k = 1; k <= 3; ++k) {
         if (!done[k - 1])
-            buttons[k - 1]->setStyleSheet(k == step ? stepFocusSheet(k) : stepNormalSheet(k));
+            PageBehaviour::applyStyleSheet(buttons[k - 1], k == step ? stepFocusSheet(k) : stepNormalSheet(k));
     }
-    ui->validationButton->setStyleSheet(step == 4 ? stepFocusSheet(4) : stepNormalSheet(4));
+    PageBehaviour::applyStyleSheet(ui->validationButton, step == 4 ? stepFocusSheet(4) : stepNormalSheet(4));
 }
 
 void MainDialog::setStepCompleted(bool done, int step)
@@ -305,17 +307,17 @@ void MainDialog::setStepCompleted(bool done, int step)
     switch (step) {
     case 1:
         if (done)
-            ui->productSelectionButton->setStyleSheet(stepCompletedSheet);
+            PageBehaviour::applyStyleSheet(ui->productSelectionButton, stepCompletedSheet);
         step1Done = done;
         ui->labelErrorProduct->setVisible(!done);
         break;
     case 2:
-        ui->dipSwitchButton->setStyleSheet(done ? stepCompletedSheet : stepFocusSheet(2));
+        PageBehaviour::applyStyleSheet(ui->dipSwitchButton, done ? stepCompletedSheet : stepFocusSheet(2));
         step2Done = done;
         ui->labelErrorDipSwitch->setVisible(!done);
         break;
     case 3:
-        ui->settingButton->setStyleSheet(done ? stepCompletedSheet : stepFocusSheet(3));
+        PageBehaviour::applyStyleSheet(ui->settingButton, done ? stepCompletedSheet : stepFocusSheet(3));
         step3Done = done;
         ui->labelErrorSetting->setVisible(!done);
         break;
@@ -378,7 +380,7 @@ void MainDialog::selectSettingTab(int tab)
     for (int t = 0; t < 4; ++t)
         tabs[t]->setSelected(t == tab);
     for (int t = 0; t < 4; ++t)
-        tabs[t]->setStyleSheet(setTabButonStyleSheet(t == tab));
+        PageBehaviour::applyStyleSheet(tabs[t], setTabButonStyleSheet(t == tab));
     ui->settingStackedWidget->setCurrentIndex(tab);
 }
 
@@ -502,7 +504,7 @@ bool MainDialog::openJsonFile()
     isNewFile = false;
     m_tempConversion = Util::jsonValue(m_jsonDocument, QStringLiteral("SettingInfo.user.tempUnit.tempConversion")).toString();
     ui->productSelectionButton->setEnabled(false);
-    ui->productSelectionButton->setStyleSheet(stepCompletedSheet);
+    PageBehaviour::applyStyleSheet(ui->productSelectionButton, stepCompletedSheet);
     step1Done = true;
     ui->labelErrorProduct->hide();
     ui->stackedWidget->setCurrentIndex(1);

@@ -55,6 +55,12 @@ void toggleSection(bool& pageShown, QPushButton* hideButton, QFrame* frame)
     frame->show();
 }
 
+void applyStyleSheet(QWidget* widget, const QString& styleSheet)
+{
+    if (widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
+}
+
 QString opacityStyle(bool enabled)
 {
     return enabled ? QStringLiteral("color : #555555;") : QStringLiteral("color : rgba(55,55,55,30%)");

@@ -5,6 +5,7 @@
 
 class QFrame;
 class QPushButton;
+class QWidget;
 
 // Bodies that many pages share under the same member names (parseJsonData, saveJsonData,
 // on_hideButton_clicked, setOpacity, setRadioTextOpacity). Each page member calls one of these.
@@ -23,6 +24,10 @@ void writeUnguarded(const QString& keyPath, const QJsonValue& value);
 // A collapsible section starts collapsed; on_hideButton_clicked switches it.
 void startCollapsed(bool& pageShown, QPushButton* hideButton, QFrame* frame);
 void toggleSection(bool& pageShown, QPushButton* hideButton, QFrame* frame);
+
+// Sets a style sheet unless the widget has it already: setting one, even the same, polishes the widget
+// and all its children again, which validity checks that run on every show would repeat needlessly.
+void applyStyleSheet(QWidget* widget, const QString& styleSheet);
 
 // Caption look of an enabled or greyed-out row.
 QString opacityStyle(bool enabled);
