@@ -1,0 +1,145 @@
+#pragma once
+
+#include "TestSupport.h"
+#include "Util.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QVariantMap>
+
+// Drives one Installation section of a shown main window. The cooling and heating sections share
+// most object names, so every lookup is made inside the section.
+namespace ModeSectionFixture {
+
+inline const QString celsius = QStringLiteral("CENTIGRADE");
+inline const QString fahrenheit = QStringLiteral("FAHRENHEIT");
+
+inline void installEnglish()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/language");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(QStringLiteral(":/language/English.json"), folder + QStringLiteral("/English.json")));
+    QFile ini(folder + QStringLiteral("/language.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("English");
+}
+
+// The embedded default of a refrigerant with some key paths changed (an invalid value removes the key).
+inline QJsonDocument defaultDocument(const QString& refrigerant, const QVariantMap& changes = {})
+{
+    QFile file(QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_%1.json").arg(refrigerant));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no default document for %s", qPrintable(refrigerant));
+    QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change)
+        Util::modifyJsonValue(document, change.key(), QJsonValue::fromVariant(change.value()));
+    return document;
+}
+
+// QFETCH as an expression.
+template <typename T>
+T fetch(const char* column)
+{
+    return *static_cast<T*>(QTest::qData(column, qMetaTypeId<T>()));
+}
+
+template <typename T>
+T* child(QWidget* section, const QString& name)
+{
+    T* found = section->findChild<T*>(name);
+    if (!found)
+        qFatal("%s has no %s", qPrintable(section->objectName()), qPrintable(name));
+    return found;
+}
+
+inline void setExpanded(QWidget* section, bool expanded)
+{
+    if (child<QFrame>(section, QStringLiteral("frame"))->isHidden() == expanded)
+        child<QPushButton>(section, QStringLiteral("hideButton"))->click();
+}
+
+// Replaces the document and shows the Installation tab afresh, so that its sections load.
+inline void load(QWidget* section, const QJsonDocument& document, bool expanded, const QString& unit = celsius)
+{
+    g_mainDialog->setTempConversion(unit);
+    g_mainDialog->setJsonDocument(document);
+    TestSupport::showStep(0);
+    setExpanded(section, expanded);
+    TestSupport::showSettingTab(3);
+}
+
+// Shows the Installation tab again with the current document.
+inline void reload()
+{
+    TestSupport::showStep(0);
+    TestSupport::showSettingTab(3);
+}
+
+// The user picks an item.
+inline void choose(QWidget* section, const QString& comboName, const QString& text)
+{
+    auto* combo = child<QComboBox>(section, comboName);
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(comboName + QStringLiteral(" has no item ") + text));
+    combo->setCurrentIndex(index);
+}
+
+inline void click(QWidget* section, const QString& buttonName)
+{
+    child<QAbstractButton>(section, buttonName)->click();
+}
+
+// First item, last item and count of a list, as one text: "16°C..20°C (5)".
+inline QString listOf(QWidget* section, const QString& comboName)
+{
+    const auto* combo = child<QComboBox>(section, comboName);
+    if (combo->count() == 0)
+        return QStringLiteral("empty");
+    return QStringLiteral("%1..%2 (%3)").arg(combo->itemText(0), combo->itemText(combo->count() - 1)).arg(combo->count());
+}
+
+inline QString shown(QWidget* section, const QString& comboName)
+{
+    return child<QComboBox>(section, comboName)->currentText();
+}
+
+inline int number(const QString& keyPath)
+{
+    return TestSupport::value(keyPath).toInt(-1);
+}
+
+inline QString word(const QString& keyPath)
+{
+    return TestSupport::value(keyPath).toString();
+}
+
+// The section's validity: the other sections are reported valid, so the Installation tab's
+// warning icon shows exactly this section's verdict.
+inline bool installationValidWithOthersValid()
+{
+    g_mainDialog->setInstallationSystemSettingValidation(true);
+    g_mainDialog->setInstallationAutoValidation(true);
+    g_mainDialog->setInstallationDWHValidation(true);
+    g_mainDialog->updateInstallationValidation();
+    return TestSupport::widget<QLabel>(QStringLiteral("installationValidationIcon"))->isHidden();
+}
+
+inline QVariantMap seasonalRanges()
+{
+    QVariantMap ranges;
+    for (const char* range : {"coolWaterTemp", "coolWaterTempMainZone", "heatWaterTemp", "heatWaterTempMainZone"}) {
+        for (const char* end : {"min", "max"}) {
+            const QString key = QStringLiteral("SettingInfo.installation.seasonalAutoOption.%1.%2").arg(range, end);
+            ranges.insert(key, TestSupport::value(key).toVariant());
+        }
+    }
+    return ranges;
+}
+
+} // namespace ModeSectionFixture
