@@ -3,10 +3,32 @@
 #include "MainDialog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QSaveFile>
 
 namespace Route {
+
+namespace {
+
+void click(MainDialog* window, const QString& buttonName)
+{
+    if (auto* button = WindowParts::find<QAbstractButton>(window, buttonName))
+        button->click();
+}
+
+// As a user picks an item: the index changes and the box reports the activation.
+void choose(MainDialog* window, const QString& comboName, const QString& text)
+{
+    auto* combo = WindowParts::find<QComboBox>(window, comboName);
+    const int index = combo ? combo->findText(text) : -1;
+    if (index < 0)
+        return;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+} // namespace
 
 void selectTab(MainDialog* window, WindowParts::Tab tab)
 {
@@ -42,6 +64,22 @@ void newDocument(MainDialog* window, const QString& refrigerant)
 {
     window->startNewFile();
     window->openNewJsonFile(refrigerant);
+    settle();
+}
+
+void chooseEquipment(MainDialog* window)
+{
+    for (const char* name : {"radioDhwUse", "radioOperationBoth", "radioElectricHeater1"})
+        click(window, QLatin1String(name));
+    settle();
+}
+
+void chooseDateAndTheme(MainDialog* window)
+{
+    choose(window, QStringLiteral("comboDateYear"), QStringLiteral("2026"));
+    choose(window, QStringLiteral("comboDateMonth"), QStringLiteral("12"));
+    choose(window, QStringLiteral("comboDateDay"), QStringLiteral("18"));
+    click(window, QStringLiteral("radioBlack"));
     settle();
 }
 

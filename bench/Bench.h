@@ -35,6 +35,10 @@ void selectTab(MainDialog* window, WindowParts::Tab tab);
 bool chooseRefrigerant(MainDialog* window, const QString& refrigerant);
 // New, then the refrigerant's default document (startNewFile and openNewJsonFile), and settles.
 void newDocument(MainDialog* window, const QString& refrigerant);
+// The few choices that the default document leaves open and a complete configuration needs: the
+// equipment on the DIP switch page, the date and theme on the User tab. Widgets a page lacks are skipped.
+void chooseEquipment(MainDialog* window);
+void chooseDateAndTheme(MainDialog* window);
 
 } // namespace Route
 

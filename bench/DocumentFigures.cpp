@@ -23,7 +23,8 @@ Figure newDocument(Bench& bench, const QString& refrigerant)
     return measure({withWindow, bare}, bench.repetitions);
 }
 
-QList<Figure> openAndSave(Bench& bench)
+// Opens the document that the full walk saved, a complete configuration.
+QList<Figure> openAndSave(Bench& bench, const QByteArray& document)
 {
     const QString path = bench.folder + QStringLiteral("/opened.json");
     const QString barePath = bench.folder + QStringLiteral("/bare.json");
@@ -36,8 +37,8 @@ QList<Figure> openAndSave(Bench& bench)
                     bench.window->on_openButton_clicked();
                     settle();
                 },
-                [&bench, path] {
-                    Bare::write(QJsonDocument::fromJson(bench.r32Document), path);
+                [&bench, path, document] {
+                    Bare::write(QJsonDocument::fromJson(document), path);
                     showStep(bench.window, StartPage);
                 }};
     Action parse{QStringLiteral("QJsonDocument::fromJson of the same bytes"),
@@ -65,7 +66,7 @@ QList<Figure> openAndSave(Bench& bench)
     return figures;
 }
 
-Figure fullWalk(Bench& bench)
+Figure fullWalk(Bench& bench, QByteArray& saved)
 {
     const QString path = bench.folder + QStringLiteral("/walk.json");
     QStringList shortcuts;
@@ -73,13 +74,12 @@ Figure fullWalk(Bench& bench)
         if (!shortcuts.contains(text))
             shortcuts.append(text);
     };
-    Action walk{QStringLiteral("Full walk: New, R32, every page, Save"),
+    Action walk{QStringLiteral("Full walk: New, R32, every page with the choices a complete configuration needs, Save"),
                 [&bench, &note, path] {
                     MainDialog* window = bench.window;
                     window->on_newButton_clicked();
                     settle();
                     Route::chooseRefrigerant(window, QStringLiteral("R32"));
-                    settle();
                     if (window->step1Done) {
                         window->on_dipSwitchButton_clicked();
                     } else {
@@ -87,6 +87,7 @@ Figure fullWalk(Bench& bench)
                         showStep(window, DipSwitchPage);
                     }
                     settle();
+                    Route::chooseEquipment(window);
                     if (window->step2Done) {
                         window->on_settingButton_clicked();
                     } else {
@@ -96,6 +97,7 @@ Figure fullWalk(Bench& bench)
                     }
                     settle();
                     Route::selectTab(window, UserTab);
+                    Route::chooseDateAndTheme(window);
                     Route::selectTab(window, ServiceTab);
                     Route::selectTab(window, InstallationTab);
                     expandSections(window);
@@ -135,6 +137,9 @@ Figure fullWalk(Bench& bench)
     Figure figure = measure({walk, bare}, bench.repetitions, Target{Target::MillisecondsBelow, 150});
     figure.note = shortcuts.join(QStringLiteral("; "));
     FileDialog::clearAnswers();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        saved = file.readAll();
     return figure;
 }
 
@@ -143,7 +148,9 @@ Figure fullWalk(Bench& bench)
 QList<Figure> documentFigures(Bench& bench)
 {
     QList<Figure> figures{newDocument(bench, QStringLiteral("R410")), newDocument(bench, QStringLiteral("R32"))};
-    figures.append(openAndSave(bench));
-    figures.append(fullWalk(bench));
+    QByteArray saved;
+    const Figure walk = fullWalk(bench, saved);
+    figures.append(openAndSave(bench, saved.isEmpty() ? bench.r32Document : saved));
+    figures.append(walk);
     return figures;
 }

@@ -13,7 +13,7 @@ void settle();
 // Settles until the window is exposed (its first paint), then once more.
 void settleShown(QWidget* window);
 
-// One measured action: its time in milliseconds at every repetition.
+// One measured action: its wall-clock time in milliseconds at every repetition.
 struct Series
 {
     QString name;

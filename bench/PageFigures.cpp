@@ -26,20 +26,30 @@ const QList<PageView>& pageViews()
         {QStringLiteral("Function tab"), QStringLiteral("SettingFunction"), SettingPage, FunctionTab},
         {QStringLiteral("User tab"), QStringLiteral("SettingUser"), SettingPage, UserTab},
         {QStringLiteral("Service tab"), QStringLiteral("serviceWidget"), SettingPage, ServiceTab},
-        {QStringLiteral("Installation tab, sections expanded"), QString(), SettingPage, InstallationTab},
+        {QStringLiteral("Installation tab, sections expanded"), QStringLiteral("installationScrollArea"), SettingPage,
+         InstallationTab},
         {QStringLiteral("Validation page"), QStringLiteral("validation"), ValidationPage, FunctionTab},
     };
     return views;
 }
 
-QString standInNote(MainDialog* window, const PageView& view)
+const PageView& installationView()
 {
-    if (view.pageName.isEmpty()) {
+    return pageViews().at(5);
+}
+
+// How much there is to show, and whether the page is still a stand-in.
+QString pageNote(MainDialog* window, const PageView& view)
+{
+    const QWidget* page = find(window, view.pageName);
+    const QString widgets = QStringLiteral("%1 widgets").arg(page ? page->findChildren<QWidget*>().size() : 0);
+    if (view.tab == InstallationTab && view.step == SettingPage) {
         const int built = builtSectionCount(window);
-        return built == sectionNames().size() ? QString()
-                                              : QStringLiteral("%1 of %2 sections built").arg(built).arg(sectionNames().size());
+        return built == sectionNames().size()
+            ? widgets
+            : widgets + QStringLiteral(", %1 of %2 sections built").arg(built).arg(sectionNames().size());
     }
-    return isBuilt(window, view.pageName) ? QString() : QStringLiteral("stand-in");
+    return isBuilt(window, view.pageName) ? widgets : QStringLiteral("stand-in");
 }
 
 // From the start page, so that only the page itself is shown: the document as after New, the tab chosen
@@ -78,7 +88,7 @@ QList<Figure> sectionShows(Bench& bench)
         if (!isBuilt(bench.window, name))
             continue;
         QWidget* section = find(bench.window, name);
-        const PageView installation = pageViews().at(5);
+        const PageView installation = installationView();
         Figure figure = measure({{name + QStringLiteral(" shown alone"),
                                   [section] {
                                       section->show();
@@ -99,7 +109,7 @@ QList<Figure> sectionShows(Bench& bench)
 
 Figure unitSwitch(Bench& bench)
 {
-    const PageView installation = pageViews().at(5);
+    const PageView installation = installationView();
     const QString unit = bench.window->tempConversion();
     // Back in the document's unit, with the lists filled in it, before each repetition.
     auto prepare = [&bench, installation, unit] {
@@ -123,7 +133,7 @@ Figure unitSwitch(Bench& bench)
 
 Figure languageSwitch(Bench& bench)
 {
-    const PageView installation = pageViews().at(5);
+    const PageView installation = installationView();
     const QString languagePath =
         QCoreApplication::applicationDirPath() + QStringLiteral("/language/English.json");
     Action load{QStringLiteral("Language switch (loadLanguageData, English), on the Installation tab"),
@@ -147,7 +157,7 @@ QList<Figure> pageFigures(Bench& bench)
     Route::newDocument(bench.window, QStringLiteral("R32"));
     bench.r32Snapshot = bench.window->jsonDocument();
     // Every section open, so that the Installation tab shows all of its lists.
-    prepareShow(bench, pageViews().at(5));
+    prepareShow(bench, installationView());
     showStep(bench.window, SettingPage);
     expandSections(bench.window);
 
@@ -155,7 +165,7 @@ QList<Figure> pageFigures(Bench& bench)
     for (const PageView& view : pageViews()) {
         Figure figure = measure({showOnWindow(bench, view, view.label), showOnBareWindow(bench, view)},
                                 bench.repetitions, Target{Target::MillisecondsBelow, 10});
-        figure.note = standInNote(bench.window, view);
+        figure.note = pageNote(bench.window, view);
         figures.append(figure);
         if (view.step == SettingPage && view.tab == InstallationTab)
             figures.append(sectionShows(bench));

@@ -3,6 +3,9 @@
 #include "Measure.h"
 
 #include <QAbstractButton>
+#include <QHash>
+#include <QPair>
+#include <QPointer>
 #include <QStackedWidget>
 
 namespace WindowParts {
@@ -44,12 +47,18 @@ const QStringList& sectionNames()
 
 QWidget* find(QWidget* window, const QString& objectName)
 {
-    const QList<QWidget*> found = window->findChildren<QWidget*>(objectName);
-    for (auto it = found.crbegin(); it != found.crend(); ++it) {
-        if (!insideLanguagePanel(*it))
-            return *it;
+    static QHash<QPair<QWidget*, QString>, QPointer<QWidget>> found;
+    QPointer<QWidget>& widget = found[qMakePair(window, objectName)];
+    if (widget)
+        return widget;
+    const QList<QWidget*> named = window->findChildren<QWidget*>(objectName);
+    for (auto it = named.crbegin(); it != named.crend(); ++it) {
+        if (!insideLanguagePanel(*it)) {
+            widget = *it;
+            break;
+        }
     }
-    return nullptr;
+    return widget;
 }
 
 bool isBuilt(QWidget* window, const QString& pageName)

@@ -17,7 +17,8 @@ enum Tab { FunctionTab = 0, UserTab = 1, ServiceTab = 2, InstallationTab = 3 };
 const QStringList& sectionNames();
 
 // The last widget with that name below the window (pages that MainDialog replaced come first),
-// leaving out the language panel, whose buttons share names with the tool bar's.
+// leaving out the language panel, whose buttons share names with the tool bar's. A lookup is remembered
+// while the widget lives, so that timed actions do not search the window's thousands of widgets.
 QWidget* find(QWidget* window, const QString& objectName);
 template <typename T>
 T* find(QWidget* window, const QString& objectName)

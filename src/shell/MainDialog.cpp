@@ -88,6 +88,22 @@ QString unitSuffix(int unitType, bool fahrenheit)
     }
 }
 
+// Leaves a box as clearing it and adding the items would (the first item current), but keeps the items when
+// they are already there: the pages refill their lists on every show, and rebuilding them cost more than
+// the rest of a page's reload.
+void refill(QComboBox* combo, const QStringList& items)
+{
+    bool same = combo->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = combo->itemText(i) == items[i];
+    if (same) {
+        combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
+        return;
+    }
+    combo->clear();
+    combo->addItems(items);
+}
+
 int numberWithoutUnit(const QString& text, int unitLength)
 {
     return text.left(text.length() - unitLength).toInt();
@@ -672,7 +688,6 @@ void MainDialog::setRangeValueInComboBox(QComboBox* combo, int lower, int upper,
         return;
     }
     combo->blockSignals(true);
-    combo->clear();
     if (unitType == 1)
         ComboValue::setCelsiusRange(combo, lower, upper);
     const bool fahrenheit = unitType == 1 && isFahrenheit();
@@ -688,8 +703,11 @@ void MainDialog::setRangeValueInComboBox(QComboBox* combo, int lower, int upper,
     if (count == maximumComboItems)
         qWarning() << "MainDialog::setRangeValueInComboBox ComboBox:" << combo->objectName() << "range cut to"
                    << maximumComboItems << "items";
+    QStringList items;
+    items.reserve(int(count));
     for (qint64 i = 0; i < count; ++i)
-        combo->addItem(QString::number(lower + i * step) + suffix);
+        items.append(QString::number(lower + i * step) + suffix);
+    refill(combo, items);
     combo->blockSignals(false);
 }
 
@@ -726,8 +744,7 @@ void MainDialog::setCurrentKeyInComboBox(QComboBox* combo, QString key)
 void MainDialog::setComboBoxItems(QComboBox* combo, QStringList items, int index)
 {
     combo->blockSignals(true);
-    combo->clear();
-    combo->addItems(items);
+    refill(combo, items);
     combo->setCurrentIndex(index == -1 ? 0 : index);
     combo->blockSignals(false);
 }
@@ -735,8 +752,7 @@ void MainDialog::setComboBoxItems(QComboBox* combo, QStringList items, int index
 void MainDialog::replaceComboBoxItems(QComboBox* combo, QStringList items, int index)
 {
     combo->blockSignals(true);
-    combo->clear();
-    combo->addItems(items);
+    refill(combo, items);
     if (index != -1)
         combo->setCurrentIndex(index);
     combo->blockSignals(false);
