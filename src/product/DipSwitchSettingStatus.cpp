@@ -19,16 +19,6 @@ const QString oduFunctionKey = QStringLiteral("SettingInfo.installation.OduFunct
 const QString silentPriorityKey = QStringLiteral("SettingInfo.installation.silentModePriority");
 const QString airTempLocationKey = QStringLiteral("SettingInfo.installation.sensorDefine.airTempLocation");
 
-// Auto-exclusive radios refuse to be unchecked while exclusive.
-void clearRadios(std::initializer_list<QRadioButton*> radios)
-{
-    for (QRadioButton* radio : radios) {
-        radio->setAutoExclusive(false);
-        radio->setChecked(false);
-        radio->setAutoExclusive(true);
-    }
-}
-
 } // namespace
 
 DipSwitchSettingStatus::DipSwitchSettingStatus(QWidget* parent)
@@ -163,7 +153,7 @@ bool DipSwitchSettingStatus::enableSolarThermalKit()
         return true;
     }
     ui->labelSolar->setStyleSheet(QStringLiteral("color : rgba(33,33,33,30%);"));
-    clearRadios({ui->radioSolarThermalKitNotuse, ui->radioSolarThermalKitUse});
+    PageBehaviour::uncheckPair(ui->radioSolarThermalKitNotuse, ui->radioSolarThermalKitUse);
     for (QRadioButton* radio : {ui->radioSolarThermalKitNotuse, ui->radioSolarThermalKitUse}) {
         radio->setEnabled(false);
         radio->setStyleSheet(setRadioTextOpacity(false));
@@ -359,7 +349,7 @@ void DipSwitchSettingStatus::enableNorlundMeterSubCategory()
 {
     if (ui->groupBoxMeterInterface->isEnabled())
         return;
-    clearRadios({ui->radioNorlundAddressB0, ui->radioNorlundAddressB1});
+    PageBehaviour::uncheckPair(ui->radioNorlundAddressB0, ui->radioNorlundAddressB1);
     ui->radioNorlundAddressB0->setEnabled(true);
     ui->radioNorlundAddressB1->setEnabled(true);
 }
@@ -454,13 +444,8 @@ void DipSwitchSettingStatus::enableOduFunctionMaster()
         setRoleRadiosEnabled(true);
         return;
     }
-    for (QRadioButton* radio : {ui->radioOduMaster, ui->radioOduSlave}) {
-        radio->setAutoExclusive(false);
-        radio->setChecked(false);
-    }
+    PageBehaviour::uncheckPair(ui->radioOduMaster, ui->radioOduSlave);
     setRoleRadiosEnabled(false);
-    ui->radioOduMaster->setAutoExclusive(true);
-    ui->radioOduSlave->setAutoExclusive(true);
 }
 
 void DipSwitchSettingStatus::enableOduFunctionMasterSubCategory()

@@ -28,17 +28,6 @@ QString upper(const QJsonValue& value)
     return value.toString().toUpper();
 }
 
-// Auto-exclusive radios cannot be unchecked one by one: the last checked one would stay.
-void uncheckPair(QRadioButton* first, QRadioButton* second)
-{
-    first->setAutoExclusive(false);
-    second->setAutoExclusive(false);
-    first->setChecked(false);
-    second->setChecked(false);
-    first->setAutoExclusive(true);
-    second->setAutoExclusive(true);
-}
-
 // The lock radio of a single lock is checked for anything but "CLR".
 void loadSingleLock(const QJsonValue& stored, QRadioButton* none, QRadioButton* use)
 {
@@ -112,7 +101,7 @@ void SettingFunction::loadJsonData()
     else if (silentSet == set)
         ui->radioSlientModeUse->setChecked(true);
     else
-        uncheckPair(ui->radioSlientModeNotuse, ui->radioSlientModeUse);
+        PageBehaviour::uncheckPair(ui->radioSlientModeNotuse, ui->radioSlientModeUse);
 
     ui->groupBoxDHWOnOff->setVisible(upper(parseJsonData(QStringLiteral("IduFuncList.is_hotwater"))) == set);
 

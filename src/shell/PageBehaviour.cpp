@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace PageBehaviour {
 
@@ -53,6 +54,17 @@ void toggleSection(bool& pageShown, QPushButton* hideButton, QFrame* frame)
     pageShown = true;
     hideButton->setIcon(QIcon(QStringLiteral(":/images/btn_header_arrow_close.png")));
     frame->show();
+}
+
+// Auto-exclusive radios cannot be unchecked one by one: the last checked one would stay.
+void uncheckPair(QRadioButton* first, QRadioButton* second)
+{
+    first->setAutoExclusive(false);
+    second->setAutoExclusive(false);
+    first->setChecked(false);
+    second->setChecked(false);
+    first->setAutoExclusive(true);
+    second->setAutoExclusive(true);
 }
 
 void applyStyleSheet(QWidget* widget, const QString& styleSheet)

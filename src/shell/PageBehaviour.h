@@ -5,6 +5,7 @@
 
 class QFrame;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 // Bodies that many pages share under the same member names (parseJsonData, saveJsonData,
@@ -24,6 +25,9 @@ void writeUnguarded(const QString& keyPath, const QJsonValue& value);
 // A collapsible section starts collapsed; on_hideButton_clicked switches it.
 void startCollapsed(bool& pageShown, QPushButton* hideButton, QFrame* frame);
 void toggleSection(bool& pageShown, QPushButton* hideButton, QFrame* frame);
+
+// Leaves neither radio of an exclusive pair checked.
+void uncheckPair(QRadioButton* first, QRadioButton* second);
 
 // Sets a style sheet unless the widget has it already: setting one, even the same, polishes the widget
 // and all its children again, which validity checks that run on every show would repeat needlessly.

@@ -3,6 +3,7 @@
 #include "LanguageMenu.h"
 #include "LetterItem.h"
 #include "MainDialog.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "UserLanguageEditPopup.h"
 
@@ -17,25 +18,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using TestSupport::languageFolder;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 namespace {
-
-QString languageFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/language");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The panel that the main window shows now: the newest one.
 LanguageMenu* panel()

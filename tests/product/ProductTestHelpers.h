@@ -2,10 +2,9 @@
 
 #include "DipSwitchSettingStatus.h"
 #include "ProductSelection.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -29,17 +28,6 @@ inline void catchUnboundSlots()
     previousMessageHandler = qInstallMessageHandler(failOnUnboundSlots);
 }
 
-inline void installEnglish()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/language");
-    QDir().mkpath(folder);
-    QFile::remove(folder + QStringLiteral("/English.json"));
-    QVERIFY(QFile::copy(QStringLiteral(KESTREL_BINARY_DIR "/language/English.json"), folder + QStringLiteral("/English.json")));
-    QFile ini(folder + QStringLiteral("/language.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("English");
-}
-
 inline ProductSelection* productPage()
 {
     return TestSupport::widget<ProductSelection>(QStringLiteral("productSelection"));
@@ -54,19 +42,13 @@ inline DipSwitchSettingStatus* dipPage()
 template <typename T>
 T* onProductPage(const QString& name)
 {
-    T* found = productPage()->findChild<T*>(name);
-    if (!found)
-        qWarning() << "no widget" << name;
-    return found;
+    return TestSupport::childOf<T>(productPage(), name);
 }
 
 template <typename T>
 T* onDipPage(const QString& name)
 {
-    T* found = dipPage()->findChild<T*>(name);
-    if (!found)
-        qWarning() << "no widget" << name;
-    return found;
+    return TestSupport::childOf<T>(dipPage(), name);
 }
 
 inline QRadioButton* dipRadio(const QString& name)

@@ -1,17 +1,13 @@
+#include "TestFiles.h"
 #include "Util.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
 
-namespace {
+using TestSupport::readFile;
 
-QByteArray readResource(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 QString resourcePath(const QString& refrigerant)
 {
@@ -20,7 +16,7 @@ QString resourcePath(const QString& refrigerant)
 
 QJsonDocument defaultDocument(const QString& refrigerant)
 {
-    return QJsonDocument::fromJson(readResource(resourcePath(refrigerant)));
+    return QJsonDocument::fromJson(readFile(resourcePath(refrigerant)));
 }
 
 // Every member that is not an object, by its full key path.
@@ -163,7 +159,7 @@ private slots:
     void textForm()
     {
         QFETCH(QString, refrigerant);
-        const QByteArray text = readResource(resourcePath(refrigerant));
+        const QByteArray text = readFile(resourcePath(refrigerant));
         QVERIFY(!text.isEmpty());
         QJsonParseError error;
         QVERIFY(QJsonDocument::fromJson(text, &error).isObject());

@@ -1,29 +1,26 @@
-#include <QFile>
+#include "TestFiles.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 
+using TestSupport::readFile;
+
 namespace {
 
 const QString englishPath = QStringLiteral(":/language/English.json");
 
-QByteArray readResource(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QJsonObject english()
 {
-    return QJsonDocument::fromJson(readResource(englishPath)).object();
+    return QJsonDocument::fromJson(readFile(englishPath)).object();
 }
 
 // The keys in the order in which the file lists them (a parsed object sorts them).
 QStringList keysInFileOrder()
 {
-    const QString text = QString::fromUtf8(readResource(englishPath));
+    const QString text = QString::fromUtf8(readFile(englishPath));
     static const QRegularExpression member(QStringLiteral("^  \"((?:[^\"\\\\]|\\\\.)*)\": "),
         QRegularExpression::MultilineOption);
     QStringList keys;
@@ -80,7 +77,7 @@ class EnglishLanguageTest : public QObject
 private slots:
     void textForm()
     {
-        const QByteArray text = readResource(englishPath);
+        const QByteArray text = readFile(englishPath);
         QJsonParseError error;
         QVERIFY(QJsonDocument::fromJson(text, &error).isObject());
         QCOMPARE(error.error, QJsonParseError::NoError);

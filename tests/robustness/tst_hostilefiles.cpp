@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 #include "MainDialog.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "Util.h"
 
@@ -13,10 +14,7 @@ namespace {
 
 QJsonDocument defaultDocument()
 {
-    QFile file(QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R32.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonDocument();
-    return QJsonDocument::fromJson(file.readAll());
+    return TestSupport::defaultDocument(QStringLiteral("R32"));
 }
 
 using LeafChange = std::function<QJsonValue(const QJsonValue&)>;

@@ -1,9 +1,9 @@
 #include "FileDialog.h"
 #include "MainDialog.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -11,6 +11,7 @@
 
 using TestSupport::chooseText;
 using TestSupport::click;
+using TestSupport::readFile;
 using TestSupport::value;
 using TestSupport::widget;
 
@@ -41,12 +42,6 @@ QWidget* section(const char* className)
             return page;
     }
     return nullptr;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 #include "MainDialog.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "Util.h"
 
@@ -12,22 +13,11 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+using TestSupport::readFile;
 using TestSupport::value;
+using TestSupport::writeFile;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 int currentPage()
 {

@@ -1,4 +1,5 @@
 #include "MainDialog.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -9,25 +10,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using TestSupport::languageFolder;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 namespace {
-
-QString languageFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/language");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray english = R"({"New":"New","Open":"Open","Save":"Save","HeatingCooling":"Heating and Cooling",)"
                            R"("Both":"Heating and Cooling","Inlet":"Inlet","ENTRANCE":"Inlet","Number":5,"Nothing":null})";

@@ -141,6 +141,28 @@ private slots:
         QCOMPARE(widget.styleSheet(), PageBehaviour::opacityStyle(false));
     }
 
+    // Either radio checked: both end unchecked and still exclusive, so a later click checks one only.
+    void uncheckPairLeavesBothUnchecked_data()
+    {
+        QTest::addColumn<bool>("firstChecked");
+        QTest::newRow("first checked") << true;
+        QTest::newRow("second checked") << false;
+    }
+
+    void uncheckPairLeavesBothUnchecked()
+    {
+        QFETCH(bool, firstChecked);
+        QWidget page;
+        auto* first = new QRadioButton(&page);
+        auto* second = new QRadioButton(&page);
+        (firstChecked ? first : second)->setChecked(true);
+        PageBehaviour::uncheckPair(first, second);
+        QVERIFY(!first->isChecked() && !second->isChecked());
+        second->setChecked(true);
+        first->setChecked(true);
+        QVERIFY(first->isChecked() && !second->isChecked());
+    }
+
     void radioChecks_data()
     {
         QTest::addColumn<bool>("firstVisible");

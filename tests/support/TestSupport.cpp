@@ -70,6 +70,12 @@ void setValue(const QString& keyPath, const QJsonValue& value)
     g_mainDialog->setJsonDocument(document);
 }
 
+void setValues(const QVariantMap& values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        setValue(it.key(), QJsonValue::fromVariant(it.value()));
+}
+
 void click(const QString& objectName)
 {
     auto* button = widget<QAbstractButton>(objectName);

@@ -4,6 +4,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <QVariantMap>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +34,16 @@ T* widget(const QString& objectName)
     return nullptr;
 }
 
+// A widget inside one page or section, where object names repeat across pages; ends the run when missing.
+template <typename T>
+T* childOf(const QObject* parent, const QString& objectName)
+{
+    T* found = parent->findChild<T*>(objectName);
+    if (!found)
+        qFatal("%s has no %s", qPrintable(parent->objectName()), qPrintable(objectName));
+    return found;
+}
+
 // New, then the refrigerant word "R410" or "R32" loaded as the default document.
 void startWithDefault(const QString& refrigerant);
 // Opens a data file through the tool bar's Open, answering the file dialog.
@@ -45,6 +56,8 @@ void showSettingTab(int tab);
 QJsonValue value(const QString& keyPath);
 // Writes into the current document without any page.
 void setValue(const QString& keyPath, const QJsonValue& value);
+// The same for key paths to values ("product", "IduFuncList.isSGReady", ...).
+void setValues(const QVariantMap& values);
 
 // User actions on widgets found by object name; each fails the test when the widget is missing.
 void click(const QString& objectName);

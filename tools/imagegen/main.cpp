@@ -63,6 +63,18 @@ public:
     }
 };
 
+// Straight segments through the points, closed back to the first one where asked.
+QPainterPath polyline(const std::vector<QPointF>& points, bool closed = false)
+{
+    QPainterPath path;
+    path.moveTo(points.front());
+    for (size_t i = 1; i < points.size(); ++i)
+        path.lineTo(points[i]);
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
 QPen roundPen(const QColor& colour, qreal width)
 {
     QPen pen(colour, width);
@@ -94,10 +106,8 @@ void centredText(QPainter& p, const QPointF& centre, const QString& text, const 
 
 void checkMark(QPainter& p, const QPointF& centre, qreal size, const QColor& colour, qreal width)
 {
-    QPainterPath path;
-    path.moveTo(centre + QPointF(-0.42 * size, 0.02 * size));
-    path.lineTo(centre + QPointF(-0.12 * size, 0.32 * size));
-    path.lineTo(centre + QPointF(0.44 * size, -0.30 * size));
+    const QPainterPath path = polyline({centre + QPointF(-0.42 * size, 0.02 * size), centre + QPointF(-0.12 * size, 0.32 * size),
+                                        centre + QPointF(0.44 * size, -0.30 * size)});
     p.strokePath(path, roundPen(colour, width));
 }
 
@@ -273,13 +283,7 @@ QImage titleButton(TitleGlyph glyph, ButtonState state)
         break;
     case TitleGlyph::Restore: {
         p.drawRect(QRectF(17.5, 11.5, 8, 8));
-        QPainterPath back;
-        back.moveTo(19.5, 11.5);
-        back.lineTo(19.5, 9.5);
-        back.lineTo(27.5, 9.5);
-        back.lineTo(27.5, 17.5);
-        back.lineTo(25.5, 17.5);
-        p.drawPath(back);
+        p.drawPath(polyline({{19.5, 11.5}, {19.5, 9.5}, {27.5, 9.5}, {27.5, 17.5}, {25.5, 17.5}}));
         break;
     }
     case TitleGlyph::Close:
@@ -337,14 +341,9 @@ QImage languageArrow()
 {
     QImage image = blank(16, 18);
     Canvas p(image);
-    QPainterPath caret;
-    caret.moveTo(4.5, 7.5);
-    caret.lineTo(11.5, 7.5);
-    caret.lineTo(8, 11.5);
-    caret.closeSubpath();
     p.setPen(roundPen(QColor(0x55, 0x55, 0x55), 1.2));
     p.setBrush(QColor(0x55, 0x55, 0x55));
-    p.drawPath(caret);
+    p.drawPath(polyline({{4.5, 7.5}, {11.5, 7.5}, {8, 11.5}}, true));
     return image;
 }
 
@@ -352,11 +351,7 @@ QImage comboArrow()
 {
     QImage image = blank(16, 16);
     Canvas p(image);
-    QPainterPath chevron;
-    chevron.moveTo(3.5, 6);
-    chevron.lineTo(8, 10.5);
-    chevron.lineTo(12.5, 6);
-    p.strokePath(chevron, roundPen(QColor(0x7a, 0x7a, 0x7a), 1.6));
+    p.strokePath(polyline({{3.5, 6}, {8, 10.5}, {12.5, 6}}), roundPen(QColor(0x7a, 0x7a, 0x7a), 1.6));
     return image;
 }
 
@@ -367,13 +362,9 @@ QImage headerArrow(bool pointsDown)
     p.setPen(QPen(QColor(0xc4, 0xcc, 0xd4), 1));
     p.setBrush(Colour::white);
     p.drawEllipse(QPointF(8, 8), 7.3, 7.3);
-    QPainterPath chevron;
     const qreal tip = pointsDown ? 10.2 : 5.8;
     const qreal ends = pointsDown ? 6.8 : 9.2;
-    chevron.moveTo(4.8, ends);
-    chevron.lineTo(8, tip);
-    chevron.lineTo(11.2, ends);
-    p.strokePath(chevron, roundPen(Colour::accent, 1.6));
+    p.strokePath(polyline({{4.8, ends}, {8, tip}, {11.2, ends}}), roundPen(Colour::accent, 1.6));
     return image;
 }
 
@@ -425,11 +416,7 @@ QImage subCategoryIcon()
 {
     QImage image = blank(16, 18);
     Canvas p(image);
-    QPainterPath elbow;
-    elbow.moveTo(5.5, 3.5);
-    elbow.lineTo(5.5, 10.5);
-    elbow.lineTo(9.5, 10.5);
-    p.strokePath(elbow, roundPen(QColor(0xb5, 0xb5, 0xb5), 1.2));
+    p.strokePath(polyline({{5.5, 3.5}, {5.5, 10.5}, {9.5, 10.5}}), roundPen(QColor(0xb5, 0xb5, 0xb5), 1.2));
     p.setPen(Qt::NoPen);
     p.setBrush(Colour::accent);
     p.drawEllipse(QPointF(12, 10.5), 1.9, 1.9);
@@ -451,13 +438,7 @@ Look pillLook(ButtonState state)
 // The wide buttons of the start page are drawn from a left cap, a one-pixel middle and a right cap.
 std::vector<Image> pillSlices(const QString& state, const Look& look)
 {
-    QImage whole = blank(39, 38);
-    {
-        Canvas p(whole);
-        p.setPen(QPen(look.edge, 1));
-        p.setBrush(look.fill);
-        p.drawRoundedRect(QRectF(0.5, 0.5, 38, 37), 18.5, 18.5);
-    }
+    const QImage whole = plainButton(39, 38, 18.5, look);
     const QString stem = QStringLiteral("btn_button_") + state;
     return {
         {stem + "_left.png", whole.copy(0, 0, 19, 38)},
@@ -500,13 +481,8 @@ QImage editIcon()
     p.drawRect(QRectF(-2.2, -5, 4.4, 8));
     p.setBrush(Colour::accent);
     p.drawRoundedRect(QRectF(-2.2, -7.4, 4.4, 2.2), 0.8, 0.8);
-    QPainterPath tip;
-    tip.moveTo(-2.2, 3);
-    tip.lineTo(2.2, 3);
-    tip.lineTo(0, 6.8);
-    tip.closeSubpath();
     p.setBrush(QColor(0x55, 0x55, 0x55));
-    p.drawPath(tip);
+    p.drawPath(polyline({{-2.2, 3}, {2.2, 3}, {0, 6.8}}, true));
     return image;
 }
 
@@ -569,22 +545,13 @@ Look primaryLook(ButtonState state)
 
 void documentShape(QPainter& p, const QRectF& r, qreal fold)
 {
-    QPainterPath page;
-    page.moveTo(r.topLeft());
-    page.lineTo(r.right() - fold, r.top());
-    page.lineTo(r.right(), r.top() + fold);
-    page.lineTo(r.bottomRight());
-    page.lineTo(r.bottomLeft());
-    page.closeSubpath();
+    const QPointF foldTop(r.right() - fold, r.top());
+    const QPointF foldSide(r.right(), r.top() + fold);
     p.setPen(QPen(Colour::outline, 1.5));
     p.setBrush(Colour::white);
-    p.drawPath(page);
-    QPainterPath corner;
-    corner.moveTo(r.right() - fold, r.top());
-    corner.lineTo(r.right() - fold, r.top() + fold);
-    corner.lineTo(r.right(), r.top() + fold);
+    p.drawPath(polyline({r.topLeft(), foldTop, foldSide, r.bottomRight(), r.bottomLeft()}, true));
     p.setBrush(Colour::accentTint);
-    p.drawPath(corner);
+    p.drawPath(polyline({foldTop, QPointF(r.right() - fold, r.top() + fold), foldSide}));
 }
 
 void textBars(QPainter& p, qreal left, qreal top, const std::vector<qreal>& widths)
@@ -644,15 +611,9 @@ QImage openPicture()
     documentShape(p, QRectF(-22, -30, 44, 56), 11);
     textBars(p, -14, -12, {24, 28, 18});
     p.restore();
-    QPainterPath front;
-    front.moveTo(92, 56);
-    front.lineTo(170, 56);
-    front.lineTo(164, 100);
-    front.lineTo(98, 100);
-    front.closeSubpath();
     p.setPen(QPen(QColor(0x7f, 0xa9, 0xd6), 1.5));
     p.setBrush(QColor(0xee, 0xf5, 0xfc));
-    p.drawPath(front);
+    p.drawPath(polyline({{92, 56}, {170, 56}, {164, 100}, {98, 100}}, true));
     const QPointF centre(164, 92);
     badge(p, centre, 15, Colour::accent);
     p.setPen(roundPen(Colour::white, 3));
@@ -733,15 +694,9 @@ QImage errorPicture()
     QImage image = blank(144, 114);
     Canvas p(image);
     backdrop(p, QPointF(72, 57), 50, Colour::warnTint);
-    QPainterPath triangle;
-    triangle.moveTo(72, 22);
-    triangle.lineTo(106, 86);
-    triangle.lineTo(38, 86);
-    triangle.closeSubpath();
-    QPen rounded = roundPen(Colour::warn, 10);
-    p.setPen(rounded);
+    p.setPen(roundPen(Colour::warn, 10));
     p.setBrush(Colour::warn);
-    p.drawPath(triangle);
+    p.drawPath(polyline({{72, 22}, {106, 86}, {38, 86}}, true));
     exclamation(p, QPointF(72, 64), 30, Colour::white);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xf2, 0xb8, 0xad));
@@ -923,11 +878,7 @@ QImage boardPicture(bool r32)
         {{64, 294}, {64, 320}, {104, 320}},
     };
     for (const auto& points : traces) {
-        QPainterPath path;
-        path.moveTo(points.front());
-        for (size_t i = 1; i < points.size(); ++i)
-            path.lineTo(points[i]);
-        p.drawPath(path);
+        p.drawPath(polyline(points));
         p.save();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xc7, 0xab, 0x5c));

@@ -2,11 +2,10 @@
 
 #include "InstallationaAuto.h"
 #include "MainDialog.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QJsonDocument>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -24,11 +23,19 @@ inline void loadDefault(const QString& refrigerant)
 // The embedded English texts as the current language.
 inline void loadEnglish()
 {
-    QFile file(QStringLiteral(":/language/English.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qWarning() << "cannot read" << file.fileName();
-    g_mainDialog->setLanguageData(QJsonDocument::fromJson(file.readAll()));
+    g_mainDialog->setLanguageData(TestSupport::englishLanguage());
 }
+
+// The seasonal boxes by their id, 1 to 20.
+inline const char* const seasonalComboNames[] = {
+    "comboHeatingOutdoorMin",       "comboHeatingOutdoorMax",        "comboCoolingOutdoorMin",
+    "comboCoolingOutdoorMax",       "comboHeatingWaterMax",          "comboHeatingWaterMin",
+    "comboCoolingWaterMax",         "comboCoolingWaterMin",          "comboMainZoneHeatingWaterMax",
+    "comboMainZoneHeatingWaterMin", "comboMainZoneWaterMax",         "comboMainZoneWaterMin",
+    "comboHeatingIndoorMax",        "comboHeatingIndoorMin",         "comboCoolingIndoorMax",
+    "comboCoolingIndoorMin",        "comboMainZoneHeatingIndoorMax", "comboMainZoneHeatingIndoorMin",
+    "comboMainZoneIndoorMax",       "comboMainZoneIndoorMin",
+};
 
 inline InstallationaAuto* section()
 {
@@ -38,10 +45,7 @@ inline InstallationaAuto* section()
 template <typename T>
 T* child(const QString& objectName)
 {
-    T* found = section()->findChild<T*>(objectName);
-    if (!found)
-        qWarning() << "no widget" << objectName;
-    return found;
+    return TestSupport::childOf<T>(section(), objectName);
 }
 
 inline QComboBox* combo(const QString& objectName)

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "TestFiles.h"
 #include "TestSupport.h"
-#include "Util.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QJsonDocument>
 #include <QLabel>
@@ -19,28 +17,8 @@ namespace ModeSectionFixture {
 inline const QString celsius = QStringLiteral("CENTIGRADE");
 inline const QString fahrenheit = QStringLiteral("FAHRENHEIT");
 
-inline void installEnglish()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/language");
-    QDir(folder).removeRecursively();
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::copy(QStringLiteral(":/language/English.json"), folder + QStringLiteral("/English.json")));
-    QFile ini(folder + QStringLiteral("/language.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("English");
-}
-
-// The embedded default of a refrigerant with some key paths changed (an invalid value removes the key).
-inline QJsonDocument defaultDocument(const QString& refrigerant, const QVariantMap& changes = {})
-{
-    QFile file(QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_%1.json").arg(refrigerant));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no default document for %s", qPrintable(refrigerant));
-    QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    for (auto change = changes.cbegin(); change != changes.cend(); ++change)
-        Util::modifyJsonValue(document, change.key(), QJsonValue::fromVariant(change.value()));
-    return document;
-}
+using TestSupport::defaultDocument;
+using TestSupport::installEnglish;
 
 // QFETCH as an expression.
 template <typename T>
@@ -52,10 +30,7 @@ T fetch(const char* column)
 template <typename T>
 T* child(QWidget* section, const QString& name)
 {
-    T* found = section->findChild<T*>(name);
-    if (!found)
-        qFatal("%s has no %s", qPrintable(section->objectName()), qPrintable(name));
-    return found;
+    return TestSupport::childOf<T>(section, name);
 }
 
 inline void setExpanded(QWidget* section, bool expanded)
@@ -93,6 +68,15 @@ inline void choose(QWidget* section, const QString& comboName, const QString& te
 inline void click(QWidget* section, const QString& buttonName)
 {
     child<QAbstractButton>(section, buttonName)->click();
+}
+
+// A radio when no item is named, else a pick in that combo box.
+inline void clickOrChoose(QWidget* section, const QString& widgetName, const QString& item)
+{
+    if (item.isEmpty())
+        click(section, widgetName);
+    else
+        choose(section, widgetName, item);
 }
 
 // First item, last item and count of a list, as one text: "16°C..20°C (5)".

@@ -28,16 +28,6 @@ int quantityOf(int id)
     return (water ? 2 : 4) + (position < 2 ? 0 : 1);
 }
 
-const char* const seasonalNames[] = {
-    "comboHeatingOutdoorMin",       "comboHeatingOutdoorMax",       "comboCoolingOutdoorMin",
-    "comboCoolingOutdoorMax",       "comboHeatingWaterMax",         "comboHeatingWaterMin",
-    "comboCoolingWaterMax",         "comboCoolingWaterMin",         "comboMainZoneHeatingWaterMax",
-    "comboMainZoneHeatingWaterMin", "comboMainZoneWaterMax",        "comboMainZoneWaterMin",
-    "comboHeatingIndoorMax",        "comboHeatingIndoorMin",        "comboCoolingIndoorMax",
-    "comboCoolingIndoorMin",        "comboMainZoneHeatingIndoorMax", "comboMainZoneHeatingIndoorMin",
-    "comboMainZoneIndoorMax",       "comboMainZoneIndoorMin",
-};
-
 Conditions conditions(Refrigerant refrigerant, bool heater = false, bool heatingEntrance = false,
                       bool coolingEntrance = false, bool fanCoilsDisabled = true, bool minimum5 = true,
                       bool coolAir16 = true)
@@ -51,12 +41,6 @@ Conditions conditions(Refrigerant refrigerant, bool heater = false, bool heating
     c.coolMinimum5 = minimum5;
     c.coolAir16 = coolAir16;
     return c;
-}
-
-void applyValues(const QVariantMap& values)
-{
-    for (auto it = values.begin(); it != values.end(); ++it)
-        TestSupport::setValue(it.key(), QJsonValue::fromVariant(it.value()));
 }
 
 const QString outdoorMaxKey = QStringLiteral("SettingInfo.installation.autoOp_outtemp.max");
@@ -207,12 +191,12 @@ private slots:
         QFETCH(Quantities, expected);
         for (const QString& unit : {QStringLiteral("CENTIGRADE"), QStringLiteral("FAHRENHEIT")}) {
             loadDefault(refrigerant);
-            applyValues(values);
+            TestSupport::setValues(values);
             g_mainDialog->setTempConversion(unit);
             const QJsonDocument before = g_mainDialog->jsonDocument();
             section()->setTempRangeValue();
             for (int id = 1; id <= 20; ++id) {
-                const QString name = QLatin1String(seasonalNames[id - 1]);
+                const QString name = QLatin1String(seasonalComboNames[id - 1]);
                 const int q = quantityOf(id);
                 QCOMPARE(firstItem(name), shown(expected[2 * q]));
                 QCOMPARE(lastItem(name), shown(expected[2 * q + 1]));
@@ -292,7 +276,7 @@ private slots:
         QFETCH(QVariantMap, values);
         QFETCH(Quantities, expected);
         loadDefault(refrigerant);
-        applyValues(values);
+        TestSupport::setValues(values);
         g_mainDialog->setTempConversion(unit);
         section()->initDefaultTempRange();
         const char* const names[] = {"comboOutdoorOutdoorMax", "comboOutdoorOutdoorMin", "comboOutdoorIndoorMax",
@@ -343,7 +327,7 @@ private slots:
         QFETCH(Quantities, clamped);
         for (const bool expanded : {false, true}) {
             loadDefault(refrigerant);
-            applyValues(values);
+            TestSupport::setValues(values);
             g_mainDialog->setTempConversion(unit);
             const QJsonDocument before = g_mainDialog->jsonDocument();
             setExpanded(expanded);

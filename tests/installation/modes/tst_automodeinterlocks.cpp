@@ -28,17 +28,8 @@ void loadSeasonal(const QString& mainZone, const QString& unit = QStringLiteral(
 
 int idOf(const QString& comboName)
 {
-    const char* const names[] = {
-        "comboHeatingOutdoorMin",       "comboHeatingOutdoorMax",        "comboCoolingOutdoorMin",
-        "comboCoolingOutdoorMax",       "comboHeatingWaterMax",          "comboHeatingWaterMin",
-        "comboCoolingWaterMax",         "comboCoolingWaterMin",          "comboMainZoneHeatingWaterMax",
-        "comboMainZoneHeatingWaterMin", "comboMainZoneWaterMax",         "comboMainZoneWaterMin",
-        "comboHeatingIndoorMax",        "comboHeatingIndoorMin",         "comboCoolingIndoorMax",
-        "comboCoolingIndoorMin",        "comboMainZoneHeatingIndoorMax", "comboMainZoneHeatingIndoorMin",
-        "comboMainZoneIndoorMax",       "comboMainZoneIndoorMin",
-    };
     for (int id = 1; id <= 20; ++id) {
-        if (comboName == QLatin1String(names[id - 1]))
+        if (comboName == QLatin1String(seasonalComboNames[id - 1]))
             return id;
     }
     return 0;

@@ -242,10 +242,7 @@ private slots:
         QFETCH(QString, item);
         load(section(), defaultDocument(QStringLiteral("R32"), everyGroup()), true);
         QSignalSpy spy(section(), SIGNAL(refreshInstallationPageSignal()));
-        if (item.isEmpty())
-            click(section(), widgetName);
-        else
-            choose(section(), widgetName, item);
+        clickOrChoose(section(), widgetName, item);
         QCOMPARE(spy.count(), fetch<int>("emitted"));
     }
 

@@ -1,9 +1,8 @@
 #include "InstallationDWH.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -15,17 +14,6 @@ using namespace TestSupport;
 namespace {
 
 const QString installation = QStringLiteral("SettingInfo.installation.");
-
-void installEnglish()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/language");
-    QDir().mkpath(folder);
-    QFile::remove(folder + QStringLiteral("/English.json"));
-    QVERIFY(QFile::copy(QStringLiteral(KESTREL_BINARY_DIR "/language/English.json"), folder + QStringLiteral("/English.json")));
-    QFile ini(folder + QStringLiteral("/language.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("English");
-}
 
 void loadDefault(const QString& refrigerant)
 {
@@ -40,10 +28,7 @@ InstallationDWH* section()
 template <typename T>
 T* child(const QString& name)
 {
-    T* found = section()->findChild<T*>(name);
-    if (!found)
-        qWarning() << "no widget" << name;
-    return found;
+    return childOf<T>(section(), name);
 }
 
 void setExpanded(bool expanded)

@@ -2,11 +2,11 @@
 
 #include "InstallationSystemSetting.h"
 #include "MainDialog.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <QJsonObject>
 #include <QLabel>
 
@@ -17,13 +17,7 @@ namespace SystemSettingFixture {
 
 inline const QString installation = QStringLiteral("SettingInfo.installation.");
 
-inline QJsonDocument englishLanguage()
-{
-    QFile file(QStringLiteral(":/language/English.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the embedded English language file is missing");
-    return QJsonDocument::fromJson(file.readAll());
-}
+using TestSupport::englishLanguage;
 
 inline void applyLanguage(const QJsonDocument& language)
 {
@@ -48,10 +42,7 @@ inline InstallationSystemSetting* section()
 template <typename T>
 T* find(const QString& objectName)
 {
-    T* found = section()->findChild<T*>(objectName);
-    if (!found)
-        qFatal("no %s in the System setting section", qPrintable(objectName));
-    return found;
+    return TestSupport::childOf<T>(section(), objectName);
 }
 
 inline QComboBox* combo(const QString& objectName)
@@ -75,6 +66,16 @@ inline void collapse()
 {
     if (!find<QWidget>(QStringLiteral("frame"))->isHidden())
         find<QAbstractButton>(QStringLiteral("hideButton"))->click();
+}
+
+// Expands or collapses the section, then reloads it.
+inline void showInstallation(bool expanded)
+{
+    if (expanded)
+        expand();
+    else
+        collapse();
+    showInstallation();
 }
 
 inline void choose(const QString& comboName, int index)
@@ -102,11 +103,15 @@ inline void setFlag(const QString& flag, const QString& value)
     TestSupport::setValue(QStringLiteral("IduFuncList.") + flag, value);
 }
 
-// Key paths to values, written into the document ("product", "IduFuncList.isSGReady", ...).
-inline void apply(const QVariantMap& values)
+using TestSupport::setValues;
+
+// A map of key paths to values for setValues.
+inline QVariantMap settings(std::initializer_list<std::pair<const char*, QVariant>> values)
 {
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        TestSupport::setValue(it.key(), QJsonValue::fromVariant(it.value()));
+    QVariantMap map;
+    for (const auto& [key, value] : values)
+        map.insert(QLatin1String(key), value);
+    return map;
 }
 
 // What the section last reported: the other four sections are set valid, so the tab's icon
@@ -126,7 +131,7 @@ inline bool openPelvaro(const QVariantMap& values)
 {
     TestSupport::startWithDefault(QStringLiteral("R410"));
     TestSupport::setValue(QStringLiteral("product"), QStringLiteral("pelvaro"));
-    apply(values);
+    setValues(values);
     const QString path = TestSupport::writeTemporaryFile(g_mainDialog->jsonDocument().toJson());
     return TestSupport::openFile(path);
 }

@@ -13,14 +13,6 @@ namespace {
 const QString celsius = QStringLiteral("CENTIGRADE");
 const QString fahrenheit = QStringLiteral("FAHRENHEIT");
 
-QVariantMap settings(std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    QVariantMap map;
-    for (const auto& [key, value] : values)
-        map.insert(QLatin1String(key), value);
-    return map;
-}
-
 InstallationSystemAWHP* heatPump()
 {
     return find<InstallationSystemAWHP>(QStringLiteral("widgetAwhp"));
@@ -38,7 +30,7 @@ class HeatPumpTest : public QObject
     void show(const QString& refrigerant, const QVariantMap& values, const QString& unit = celsius)
     {
         TestSupport::startWithDefault(refrigerant);
-        apply(values);
+        setValues(values);
         dialog->setTempConversion(unit);
         expand();
         showInstallation();

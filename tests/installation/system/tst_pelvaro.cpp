@@ -50,11 +50,7 @@ class PelvaroTest : public QObject
     void showPelvaro(const QVariantMap& values, bool expanded = true)
     {
         QVERIFY(openPelvaro(values));
-        if (expanded)
-            expand();
-        else
-            collapse();
-        showInstallation();
+        showInstallation(expanded);
     }
 
 private slots:

@@ -11,14 +11,6 @@ namespace {
 const QString degreeC = QStringLiteral("\u00b0C");
 const QString degreeF = QStringLiteral("\u00b0F");
 
-QVariantMap settings(std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    QVariantMap map;
-    for (const auto& [key, value] : values)
-        map.insert(QLatin1String(key), value);
-    return map;
-}
-
 void act(const QString& widgetName, int index)
 {
     if (widgetName.startsWith(QLatin1String("radio")))
@@ -38,12 +30,8 @@ class SystemSettingTest : public QObject
     void start(const QString& refrigerant, const QVariantMap& values, bool expanded)
     {
         TestSupport::startWithDefault(refrigerant);
-        apply(values);
-        if (expanded)
-            expand();
-        else
-            collapse();
-        showInstallation();
+        setValues(values);
+        showInstallation(expanded);
     }
 
 private slots:
@@ -190,7 +178,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         TestSupport::startWithDefault(refrigerant);
-        apply(values);
+        setValues(values);
         dialog->setTempConversion(unit);
         showInstallation();
         QComboBox* list = combo(box);
