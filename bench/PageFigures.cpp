@@ -3,7 +3,6 @@
 #include "MainDialog.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonObject>
 
 using namespace WindowParts;
@@ -68,9 +67,9 @@ void prepareBareShow(Bench& bench, const PageView& view)
     selectTab(bench.bareWindow, view.tab);
 }
 
-Action showOnWindow(Bench& bench, const PageView& view, const QString& name)
+Action showOnWindow(Bench& bench, const PageView& view)
 {
-    return {name, [&bench, view] { showStep(bench.window, view.step); },
+    return {view.label, [&bench, view] { showStep(bench.window, view.step); },
             [&bench, view] { prepareShow(bench, view); }};
 }
 
@@ -163,7 +162,7 @@ QList<Figure> pageFigures(Bench& bench)
 
     QList<Figure> figures;
     for (const PageView& view : pageViews()) {
-        Figure figure = measure({showOnWindow(bench, view, view.label), showOnBareWindow(bench, view)},
+        Figure figure = measure({showOnWindow(bench, view), showOnBareWindow(bench, view)},
                                 bench.repetitions, Target{Target::MillisecondsBelow, 10});
         figure.note = pageNote(bench.window, view);
         figures.append(figure);
