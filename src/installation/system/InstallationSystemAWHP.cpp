@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <initializer_list>
 #include <utility>
@@ -170,12 +171,15 @@ void InstallationSystemAWHP::loadJsonData()
     if (boiler) {
         const QString key = installation + QStringLiteral("boilerOfThirdParty.");
         const QString use = word(key + QStringLiteral("thirdPartyUse"));
+        const int modePosition = word(key + QStringLiteral("thirdPartyMode")) == QLatin1String("MANUAL") ? 0 : 1;
         if (use == clr) {
             ui->radio3rdNotUse->setChecked(true);
+            // Shown without a write: turning the boiler on must show the stored mode, not the last document's.
+            const QSignalBlocker blocker(ui->comboControlMode);
+            ui->comboControlMode->setCurrentIndex(modePosition);
         } else if (use == set) {
             ui->radio3rdUse->setChecked(true);
-            const bool manual = word(key + QStringLiteral("thirdPartyMode")) == QLatin1String("MANUAL");
-            ui->comboControlMode->setCurrentIndex(manual ? 0 : 1);
+            ui->comboControlMode->setCurrentIndex(modePosition);
         }
         enable3rdPartyBoiler();
     }

@@ -311,6 +311,34 @@ private slots:
         QCOMPARE(find<QLabel>(QStringLiteral("label3rdMode"))->styleSheet(), QStringLiteral("color : rgba(55,55,55,30%)"));
     }
 
+    // A boiler out of use still shows its stored mode, whatever the box showed before (the previous
+    // document's choice here), so that turning the boiler on shows the mode the document holds.
+    void boilerOutOfUseShowsItsStoredMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("previousMode");
+        QTest::addColumn<int>("position");
+        QTest::newRow("auto") << "AUTO" << "MANUAL" << 1;
+        QTest::newRow("manual, lower case") << "manual" << "AUTO" << 0;
+    }
+
+    void boilerOutOfUseShowsItsStoredMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, previousMode);
+        QFETCH(int, position);
+        const QString use = installation + QStringLiteral("boilerOfThirdParty.thirdPartyUse");
+        const QString modeKey = installation + QStringLiteral("boilerOfThirdParty.thirdPartyMode");
+        show(QStringLiteral("R410"), {{use, QStringLiteral("SET")}, {modeKey, previousMode}});
+        show(QStringLiteral("R410"), {{use, QStringLiteral("CLR")}, {modeKey, mode}});
+        QCOMPARE(combo(QStringLiteral("comboControlMode"))->currentIndex(), position);
+        QCOMPARE(stored(QStringLiteral("boilerOfThirdParty.thirdPartyMode")), QJsonValue(mode));
+        click(QStringLiteral("radio3rdUse"));
+        QCOMPARE(combo(QStringLiteral("comboControlMode"))->currentIndex(), position);
+        QCOMPARE(stored(QStringLiteral("boilerOfThirdParty.thirdPartyMode")), QJsonValue(mode));
+        QCOMPARE(combo(QStringLiteral("comboControlTemp"))->isEnabled(), position == 1);
+    }
+
     void disinfectionOnlyDimsPriorityRows()
     {
         show(QStringLiteral("R410"), settings({{"IduFuncList.is_hotwater", "SET"},
