@@ -11,6 +11,7 @@
 #include "InstallationSystemSetting.h"
 #include "InstallationaAuto.h"
 #include "LanguageMenu.h"
+#include "PageBehaviour.h"
 #include "SettingFunction.h"
 #include "SettingUser.h"
 #include "Util.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QGraphicsDropShadowEffect>
 #include <QIcon>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -88,6 +88,22 @@ QString unitSuffix(int unitType, bool fahrenheit)
     }
 }
 
+// Leaves a box as clearing it and adding the items would (the first item current), but keeps the items when
+// they are already there: the pages refill their lists on every show, and rebuilding them cost more than
+// the rest of a page's reload.
+void refill(QComboBox* combo, const QStringList& items)
+{
+    bool same = combo->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = combo->itemText(i) == items[i];
+    if (same) {
+        combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
+        return;
+    }
+    combo->clear();
+    combo->addItems(items);
+}
+
 int numberWithoutUnit(const QString& text, int unitLength)
 {
     return text.left(text.length() - unitLength).toInt();
@@ -127,11 +143,8 @@ MainDialog::MainDialog(QWidget* parent)
     ui->setupUi(this);
     g_mainDialog = this;
 
-    auto* shadow = new QGraphicsDropShadowEffect;
-    shadow->setBlurRadius(2.0);
-    shadow->setColor(QColor(0, 0, 0, 30));
-    shadow->setOffset(2.0, 2.0);
-    setGraphicsEffect(shadow);
+    // No drop shadow effect: a top-level window cannot paint outside itself, so a shadow under this opaque
+    // window is never seen, while drawing it re-renders and blurs the whole window on every update.
 
     // Owned by nobody: it deletes itself together with the window.
     new FrameLess(this, true);
@@ -191,7 +204,7 @@ void MainDialog::initSettingPageUi()
 {
     connect(ui->functionTabButton, SIGNAL(clicked()), this, SLOT(clickedFunctionTabButton()));
     ui->functionTabButton->setText(tr("Function"));
-    ui->functionTabButton->setStyleSheet(setTabButonStyleSheet(true));
+    PageBehaviour::applyStyleSheet(ui->functionTabButton, setTabButonStyleSheet(true));
     ui->functionTabButton->setSelected(true);
     connect(ui->userTabButton, SIGNAL(clicked()), this, SLOT(clickedUserTabButton()));
     ui->userTabButton->setText(tr("User"));
@@ -281,7 +294,8 @@ void MainDialog::on_closeButton_clicked()
 
 void MainDialog::updateMaximumButtonUi(bool maximized)
 {
-    ui->maximumButton->setStyleSheet(maximumButtonSheet(maximized ? QStringLiteral("resize") : QStringLiteral("maximize")));
+    PageBehaviour::applyStyleSheet(ui->maximumButton,
+                                   maximumButtonSheet(maximized ? QStringLiteral("resize") : QStringLiteral("maximize")));
 }
 
 void MainDialog::setSideGroupBoxVisible(bool visible)
@@ -299,9 +313,9 @@ void MainDialog::setStepButtonFocus(int step)
     const bool done[] = {step1Done, step2Done, step3Done};
     for (int k = 1; k <= 3; ++k) {
         if (!done[k - 1])
-            buttons[k - 1]->setStyleSheet(k == step ? stepFocusSheet(k) : stepNormalSheet(k));
+            PageBehaviour::applyStyleSheet(buttons[k - 1], k == step ? stepFocusSheet(k) : stepNormalSheet(k));
     }
-    ui->validationButton->setStyleSheet(step == 4 ? stepFocusSheet(4) : stepNormalSheet(4));
+    PageBehaviour::applyStyleSheet(ui->validationButton, step == 4 ? stepFocusSheet(4) : stepNormalSheet(4));
 }
 
 void MainDialog::setStepCompleted(bool done, int step)
@@ -309,17 +323,17 @@ void MainDialog::setStepCompleted(bool done, int step)
     switch (step) {
     case 1:
         if (done)
-            ui->productSelectionButton->setStyleSheet(stepCompletedSheet);
+            PageBehaviour::applyStyleSheet(ui->productSelectionButton, stepCompletedSheet);
         step1Done = done;
         ui->labelErrorProduct->setVisible(!done);
         break;
     case 2:
-        ui->dipSwitchButton->setStyleSheet(done ? stepCompletedSheet : stepFocusSheet(2));
+        PageBehaviour::applyStyleSheet(ui->dipSwitchButton, done ? stepCompletedSheet : stepFocusSheet(2));
         step2Done = done;
         ui->labelErrorDipSwitch->setVisible(!done);
         break;
     case 3:
-        ui->settingButton->setStyleSheet(done ? stepCompletedSheet : stepFocusSheet(3));
+        PageBehaviour::applyStyleSheet(ui->settingButton, done ? stepCompletedSheet : stepFocusSheet(3));
         step3Done = done;
         ui->labelErrorSetting->setVisible(!done);
         break;
@@ -382,7 +396,7 @@ void MainDialog::selectSettingTab(int tab)
     for (int t = 0; t < 4; ++t)
         tabs[t]->setSelected(t == tab);
     for (int t = 0; t < 4; ++t)
-        tabs[t]->setStyleSheet(setTabButonStyleSheet(t == tab));
+        PageBehaviour::applyStyleSheet(tabs[t], setTabButonStyleSheet(t == tab));
     ui->settingStackedWidget->setCurrentIndex(tab);
 }
 
@@ -506,7 +520,7 @@ bool MainDialog::openJsonFile()
     isNewFile = false;
     m_tempConversion = Util::jsonValue(m_jsonDocument, QStringLiteral("SettingInfo.user.tempUnit.tempConversion")).toString();
     ui->productSelectionButton->setEnabled(false);
-    ui->productSelectionButton->setStyleSheet(stepCompletedSheet);
+    PageBehaviour::applyStyleSheet(ui->productSelectionButton, stepCompletedSheet);
     step1Done = true;
     ui->labelErrorProduct->hide();
     ui->stackedWidget->setCurrentIndex(1);
@@ -674,7 +688,6 @@ void MainDialog::setRangeValueInComboBox(QComboBox* combo, int lower, int upper,
         return;
     }
     combo->blockSignals(true);
-    combo->clear();
     if (unitType == 1)
         ComboValue::setCelsiusRange(combo, lower, upper);
     const bool fahrenheit = unitType == 1 && isFahrenheit();
@@ -690,8 +703,11 @@ void MainDialog::setRangeValueInComboBox(QComboBox* combo, int lower, int upper,
     if (count == maximumComboItems)
         qWarning() << "MainDialog::setRangeValueInComboBox ComboBox:" << combo->objectName() << "range cut to"
                    << maximumComboItems << "items";
+    QStringList items;
+    items.reserve(int(count));
     for (qint64 i = 0; i < count; ++i)
-        combo->addItem(QString::number(lower + i * step) + suffix);
+        items.append(QString::number(lower + i * step) + suffix);
+    refill(combo, items);
     combo->blockSignals(false);
 }
 
@@ -728,8 +744,7 @@ void MainDialog::setCurrentKeyInComboBox(QComboBox* combo, QString key)
 void MainDialog::setComboBoxItems(QComboBox* combo, QStringList items, int index)
 {
     combo->blockSignals(true);
-    combo->clear();
-    combo->addItems(items);
+    refill(combo, items);
     combo->setCurrentIndex(index == -1 ? 0 : index);
     combo->blockSignals(false);
 }
@@ -737,8 +752,7 @@ void MainDialog::setComboBoxItems(QComboBox* combo, QStringList items, int index
 void MainDialog::replaceComboBoxItems(QComboBox* combo, QStringList items, int index)
 {
     combo->blockSignals(true);
-    combo->clear();
-    combo->addItems(items);
+    refill(combo, items);
     if (index != -1)
         combo->setCurrentIndex(index);
     combo->blockSignals(false);

@@ -67,6 +67,12 @@ void uncheckPair(QRadioButton* first, QRadioButton* second)
     second->setAutoExclusive(true);
 }
 
+void applyStyleSheet(QWidget* widget, const QString& styleSheet)
+{
+    if (widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
+}
+
 QString opacityStyle(bool enabled)
 {
     return enabled ? QStringLiteral("color : #555555;") : QStringLiteral("color : rgba(55,55,55,30%)");

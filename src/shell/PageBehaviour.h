@@ -6,6 +6,7 @@
 class QFrame;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 
 // Bodies that many pages share under the same member names (parseJsonData, saveJsonData,
 // on_hideButton_clicked, setOpacity, setRadioTextOpacity). Each page member calls one of these.
@@ -27,6 +28,10 @@ void toggleSection(bool& pageShown, QPushButton* hideButton, QFrame* frame);
 
 // Leaves neither radio of an exclusive pair checked.
 void uncheckPair(QRadioButton* first, QRadioButton* second);
+
+// Sets a style sheet unless the widget has it already: setting one, even the same, polishes the widget
+// and all its children again, which validity checks that run on every show would repeat needlessly.
+void applyStyleSheet(QWidget* widget, const QString& styleSheet);
 
 // Caption look of an enabled or greyed-out row.
 QString opacityStyle(bool enabled);

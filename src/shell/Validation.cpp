@@ -1,6 +1,7 @@
 #include "Validation.h"
 
 #include "MainDialog.h"
+#include "PageBehaviour.h"
 #include "ui_Validation.h"
 
 Validation::Validation(QWidget* parent)
@@ -38,11 +39,11 @@ void Validation::setValidationResult(bool complete)
     if (complete) {
         ui->messageLabel->setText(completeMessage);
         ui->messageLabel2->setText(completeSubMessage);
-        ui->imgLabel->setStyleSheet(QStringLiteral("QLabel{image: url(:/images/img_complete.png);}"));
+        PageBehaviour::applyStyleSheet(ui->imgLabel, QStringLiteral("QLabel{image: url(:/images/img_complete.png);}"));
     } else {
         ui->messageLabel->setText(errorMessage);
         ui->messageLabel2->setText(errorSubMessage);
-        ui->imgLabel->setStyleSheet(QStringLiteral("QLabel{image: url(:/images/img_error.png);}"));
+        PageBehaviour::applyStyleSheet(ui->imgLabel, QStringLiteral("QLabel{image: url(:/images/img_error.png);}"));
     }
 }
 

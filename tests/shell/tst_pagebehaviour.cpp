@@ -11,6 +11,24 @@
 
 using TestSupport::value;
 
+namespace {
+
+class StyleChangeCounter : public QObject
+{
+public:
+    explicit StyleChangeCounter(int& count) : count(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::StyleChange;
+        return false;
+    }
+
+private:
+    int& count;
+};
+
+} // namespace
+
 class PageBehaviourTest : public QObject
 {
     Q_OBJECT
@@ -101,6 +119,26 @@ private slots:
         QVERIFY(PageBehaviour::radioTextOpacityStyle(true).startsWith("QRadioButton{color : rgba(33,33,33)} "));
         QVERIFY(PageBehaviour::radioTextOpacityStyle(false).startsWith("QRadioButton{color : rgba(33,33,33,30%)} "));
         QVERIFY(PageBehaviour::radioTextOpacityStyle(false).endsWith("{image: url(:/images/btn_radiobtn_on.png);}"));
+    }
+
+    // An unchanged sheet does not polish the widget and its children again; a changed one does.
+    void styleSheetAppliedOnlyWhenChanged()
+    {
+        QWidget widget;
+        auto* child = new QPushButton(&widget);
+        widget.show();
+        int styleChanges = 0;
+        StyleChangeCounter counter(styleChanges);
+        child->installEventFilter(&counter);
+
+        PageBehaviour::applyStyleSheet(&widget, PageBehaviour::opacityStyle(true));
+        const int afterFirst = styleChanges;
+        QVERIFY(afterFirst > 0);
+        PageBehaviour::applyStyleSheet(&widget, PageBehaviour::opacityStyle(true));
+        QCOMPARE(styleChanges, afterFirst);
+        PageBehaviour::applyStyleSheet(&widget, PageBehaviour::opacityStyle(false));
+        QVERIFY(styleChanges > afterFirst);
+        QCOMPARE(widget.styleSheet(), PageBehaviour::opacityStyle(false));
     }
 
     // Either radio checked: both end unchecked and still exclusive, so a later click checks one only.

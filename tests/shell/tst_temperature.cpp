@@ -253,6 +253,24 @@ private slots:
         QVERIFY(!combo.signalsBlocked());
     }
 
+    // Refilled with the items it already holds, a box ends as a fresh fill leaves it, silently.
+    void sameItemsRefilled()
+    {
+        QComboBox combo;
+        dialog->setRangeValueInComboBox(&combo, 1, 5, 0, 1);
+        combo.setCurrentIndex(3);
+        QSignalSpy changes(&combo, SIGNAL(currentIndexChanged(int)));
+        dialog->setRangeValueInComboBox(&combo, 1, 5, 0, 1);
+        QCOMPARE(combo.currentIndex(), 0);
+        MainDialog::setComboBoxItems(&combo, items(combo), 2);
+        QCOMPARE(combo.currentIndex(), 2);
+        MainDialog::replaceComboBoxItems(&combo, items(combo), -1);
+        QCOMPARE(combo.currentIndex(), 0);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(items(combo), QStringList({"1", "2", "3", "4", "5"}));
+        QVERIFY(!combo.signalsBlocked());
+    }
+
     void keySelectionRunsTheSlots()
     {
         QComboBox combo;
