@@ -48,7 +48,7 @@ void DipSwitchSettingStatus::initUi()
         ui->DipSwitch23, ui->DipSwitch24, ui->DipSwitch25, ui->DipSwitch26, ui->DipSwitch27, ui->DipSwitch28,
         ui->DipSwitch31, ui->DipSwitch32, ui->DipSwitch33, ui->DipSwitch34};
     for (QPushButton* pin : pins)
-        pin->setStyleSheet(setDipSwitchButton(false));
+        PageBehaviour::applyStyleSheet(pin, setDipSwitchButton(false));
     for (QPushButton* pin : pins)
         pin->setText(QStringLiteral("false"));
 }
@@ -103,7 +103,7 @@ QString DipSwitchSettingStatus::setOpacity(bool enabled)
 // The pin's text is its state; the logic reads it back.
 void DipSwitchSettingStatus::setPin(QPushButton* pin, bool on)
 {
-    pin->setStyleSheet(setDipSwitchButton(on));
+    PageBehaviour::applyStyleSheet(pin, setDipSwitchButton(on));
     pin->setText(on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
@@ -117,9 +117,9 @@ void DipSwitchSettingStatus::changeImage(QString refrigerant)
 {
     const QString word = refrigerant.toUpper();
     if (word == QLatin1String("R32"))
-        ui->labelPCB->setStyleSheet(QStringLiteral("QLabel {   background-image: url(:/images/img_pcb_R32.png);}"));
+        PageBehaviour::applyStyleSheet(ui->labelPCB, QStringLiteral("QLabel {   background-image: url(:/images/img_pcb_R32.png);}"));
     else if (word == QLatin1String("R410"))
-        ui->labelPCB->setStyleSheet(QStringLiteral("QLabel {   background-image: url(:/images/img_pcb_R410.png);}"));
+        PageBehaviour::applyStyleSheet(ui->labelPCB, QStringLiteral("QLabel {   background-image: url(:/images/img_pcb_R410.png);}"));
 }
 
 // ---- Hot water and solar kit
@@ -144,19 +144,19 @@ void DipSwitchSettingStatus::showStoredSolarKit()
 bool DipSwitchSettingStatus::enableSolarThermalKit()
 {
     if (!ui->radioDhwNotUse->isChecked() && !ui->radioDhwOnly->isChecked()) {
-        ui->labelSolar->setStyleSheet(QStringLiteral("color : #333333;"));
+        PageBehaviour::applyStyleSheet(ui->labelSolar, QStringLiteral("color : #333333;"));
         for (QRadioButton* radio : {ui->radioSolarThermalKitNotuse, ui->radioSolarThermalKitUse}) {
             radio->setEnabled(true);
-            radio->setStyleSheet(setRadioTextOpacity(true));
+            PageBehaviour::applyStyleSheet(radio, setRadioTextOpacity(true));
         }
         showStoredSolarKit();
         return true;
     }
-    ui->labelSolar->setStyleSheet(QStringLiteral("color : rgba(33,33,33,30%);"));
+    PageBehaviour::applyStyleSheet(ui->labelSolar, QStringLiteral("color : rgba(33,33,33,30%);"));
     PageBehaviour::uncheckPair(ui->radioSolarThermalKitNotuse, ui->radioSolarThermalKitUse);
     for (QRadioButton* radio : {ui->radioSolarThermalKitNotuse, ui->radioSolarThermalKitUse}) {
         radio->setEnabled(false);
-        radio->setStyleSheet(setRadioTextOpacity(false));
+        PageBehaviour::applyStyleSheet(radio, setRadioTextOpacity(false));
     }
     return false;
 }
@@ -432,10 +432,10 @@ void DipSwitchSettingStatus::on_lineEditWHM4_textEdited()
 void DipSwitchSettingStatus::setRoleRadiosEnabled(bool enabled)
 {
     for (QRadioButton* radio : {ui->radioOduMaster, ui->radioOduSlave}) {
-        radio->setStyleSheet(setRadioTextOpacity(enabled));
+        PageBehaviour::applyStyleSheet(radio, setRadioTextOpacity(enabled));
         radio->setEnabled(enabled);
     }
-    ui->labelODUFunctionMaster->setStyleSheet(setOpacity(enabled));
+    PageBehaviour::applyStyleSheet(ui->labelODUFunctionMaster, setOpacity(enabled));
 }
 
 void DipSwitchSettingStatus::enableOduFunctionMaster()
@@ -453,11 +453,11 @@ void DipSwitchSettingStatus::enableOduFunctionMasterSubCategory()
     if (ui->radioOduMaster->isChecked()) {
         ui->radioSilentODU->setEnabled(true);
         ui->radioSilentRemote->setEnabled(true);
-        ui->labelSilentMode->setStyleSheet(setOpacity(true));
+        PageBehaviour::applyStyleSheet(ui->labelSilentMode, setOpacity(true));
     } else if (ui->radioOduSlave->isChecked()) {
         ui->radioSilentODU->setEnabled(false);
         ui->radioSilentRemote->setEnabled(false);
-        ui->labelSilentMode->setStyleSheet(setOpacity(false));
+        PageBehaviour::applyStyleSheet(ui->labelSilentMode, setOpacity(false));
     }
 }
 
@@ -508,8 +508,8 @@ void DipSwitchSettingStatus::loadJsonData()
         const bool pelvaro = !awhp;
         ui->radioOduMaster->setEnabled(pelvaro);
         ui->radioOduSlave->setEnabled(pelvaro);
-        ui->labelODUFunctionMaster->setStyleSheet(setOpacity(pelvaro));
-        ui->labelSilentMode->setStyleSheet(setOpacity(pelvaro));
+        PageBehaviour::applyStyleSheet(ui->labelODUFunctionMaster, setOpacity(pelvaro));
+        PageBehaviour::applyStyleSheet(ui->labelSilentMode, setOpacity(pelvaro));
         ui->radioSilentODU->setEnabled(pelvaro);
         ui->radioSilentRemote->setEnabled(pelvaro);
         ui->radioDhwOnly->setVisible(pelvaro);

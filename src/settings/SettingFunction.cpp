@@ -163,8 +163,8 @@ void SettingFunction::enableSilentMode()
     ui->comboSilentEndMin->setEnabled(silentOn);
     ui->comboSilentStartHour->setEnabled(silentOn);
     ui->comboSilentStartMin->setEnabled(silentOn);
-    ui->labelStratTime->setStyleSheet(setOpacity(silentOn));
-    ui->labelEndTime->setStyleSheet(setOpacity(silentOn));
+    PageBehaviour::applyStyleSheet(ui->labelStratTime, setOpacity(silentOn));
+    PageBehaviour::applyStyleSheet(ui->labelEndTime, setOpacity(silentOn));
     ui->groupBoxSilentModeSub->setEnabled(silentOn);
 }
 
@@ -180,10 +180,10 @@ void SettingFunction::allButtonLock(bool locked)
     const QString radioStyle = setRadioTextOpacity(!locked);
     for (QRadioButton* radio : {ui->radioOnOffButtonNone, ui->radioOnOffButtonUse, ui->radioOperationModeButtonNone,
                                 ui->radioOperationModeButtonUse, ui->radioDhwOnOffNone, ui->radioDhwOnOffUse})
-        radio->setStyleSheet(radioStyle);
+        PageBehaviour::applyStyleSheet(radio, radioStyle);
     const QString captionStyle = setOpacity(!locked);
     for (QLabel* caption : {ui->labelOnOff, ui->labelOperationMode, ui->labelDHW})
-        caption->setStyleSheet(captionStyle);
+        PageBehaviour::applyStyleSheet(caption, captionStyle);
 }
 
 void SettingFunction::validationCheck()

@@ -210,8 +210,8 @@ QString SettingUser::setOpacity(bool enabled)
 void SettingUser::enableSummerTime()
 {
     const bool on = ui->radioSummerTimeUse->isChecked();
-    ui->labelStartDay->setStyleSheet(setOpacity(on));
-    ui->labelEndDay->setStyleSheet(setOpacity(on));
+    PageBehaviour::applyStyleSheet(ui->labelStartDay, setOpacity(on));
+    PageBehaviour::applyStyleSheet(ui->labelEndDay, setOpacity(on));
     for (QComboBox* box : {ui->comboStartMonth, ui->comboStartDay, ui->comboEndMonth, ui->comboEndDay})
         box->setEnabled(on);
 }

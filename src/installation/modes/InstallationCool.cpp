@@ -144,8 +144,8 @@ void InstallationCool::enablePumpOperOptionInCool()
     const bool timed = ui->radioWaterPumpUse->isChecked();
     ui->groupBoxOnTimer->setEnabled(timed);
     ui->groupBoxOffTimer->setEnabled(timed);
-    ui->labelOpeartionOn->setStyleSheet(setOpacity(timed));
-    ui->labelOpeartionOff->setStyleSheet(setOpacity(timed));
+    PageBehaviour::applyStyleSheet(ui->labelOpeartionOn, setOpacity(timed));
+    PageBehaviour::applyStyleSheet(ui->labelOpeartionOff, setOpacity(timed));
 }
 
 void InstallationCool::initSeasonalAutoRange()

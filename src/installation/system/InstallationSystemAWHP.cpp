@@ -272,7 +272,7 @@ void InstallationSystemAWHP::refreshInstallation()
 
 void InstallationSystemAWHP::setRowEnabled(QWidget* caption, QComboBox* combo, bool enabled)
 {
-    caption->setStyleSheet(setOpacity(enabled));
+    PageBehaviour::applyStyleSheet(caption, setOpacity(enabled));
     combo->setEnabled(enabled);
 }
 
@@ -301,7 +301,7 @@ void InstallationSystemAWHP::enable3rdPartyBoiler()
     for (QWidget* row : {ui->groupBox3rdPartySub1, ui->groupBox3rdPartySub2, ui->groupBox3rdPartySub3})
         row->setEnabled(on);
     for (QWidget* caption : {ui->label3rdMode, ui->label3rdTemp, ui->label3rdHysterisis})
-        caption->setStyleSheet(setOpacity(on));
+        PageBehaviour::applyStyleSheet(caption, setOpacity(on));
     ui->comboControlMode->setEnabled(on);
     const bool automatic = on && ui->comboControlMode->currentIndex() != 0;
     ui->combo3rdHysterisis->setEnabled(automatic);

@@ -127,12 +127,11 @@ void InstallationSystemPelvaro::setLoadJsonValue()
 void InstallationSystemPelvaro::enableOilRecovery()
 {
     const bool enabled = !ui->radioCombinationNotuse->isChecked();
-    ui->labelOilrecovery->setStyleSheet(enabled ? QStringLiteral("color : #555555;")
-                                                : QStringLiteral("color : rgba(55,55,55,30%)"));
+    PageBehaviour::applyStyleSheet(ui->labelOilrecovery, PageBehaviour::opacityStyle(enabled));
     ui->groupBoxCombinationSub->setEnabled(enabled);
     for (QRadioButton* option : {ui->radioOpt1, ui->radioOpt2}) {
         option->setEnabled(enabled);
-        option->setStyleSheet(setRadioTextOpacity(enabled));
+        PageBehaviour::applyStyleSheet(option, setRadioTextOpacity(enabled));
     }
     if (enabled)
         return;

@@ -327,8 +327,8 @@ void InstallationSystemSetting::enableEnforcedCirculation()
 {
     const bool use = ui->radioEnforcedUse->isChecked();
     const QString caption = use ? QStringLiteral("color : #555555") : QStringLiteral("color : rgba(55,55,55,30%)");
-    ui->labelOperationPeriod->setStyleSheet(caption);
-    ui->labelOperationTime->setStyleSheet(caption);
+    PageBehaviour::applyStyleSheet(ui->labelOperationPeriod, caption);
+    PageBehaviour::applyStyleSheet(ui->labelOperationTime, caption);
     ui->comboOperationPeriod->setEnabled(use);
     ui->comboOperationTime->setEnabled(use);
 }
