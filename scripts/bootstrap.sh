@@ -29,6 +29,10 @@ case "$mode" in
     cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug
     cmake --build build-tests -j"$jobs"
     (cd build-tests && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+    # The optimised program, as the run command builds it, must start and keep running.
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+    cmake --build build -j"$jobs" --target kestrel
+    QT_QPA_PLATFORM=offscreen timeout 5 ./build/kestrel || [ $? -eq 124 ]
     CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz
     cmake --build build-fuzz -j"$jobs"
     # A bounded run over the committed corpus; new inputs go to a scratch folder, not into the repo.
