@@ -29,6 +29,13 @@ case "$mode" in
     cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug
     cmake --build build-tests -j"$jobs"
     (cd build-tests && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+    # The same tests again under the address and undefined-behaviour sanitizers.
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    cmake --build build-sanitize -j"$jobs"
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
     # The optimised program, as the run command builds it, must start and keep running.
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
     cmake --build build -j"$jobs" --target kestrel

@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QShowEvent>
 
+#include <limits>
+
 namespace {
 
 const QString set = QStringLiteral("SET");
@@ -142,7 +144,8 @@ void SettingFunction::loadSilentTime(const QString& timeKey, QComboBox* hourBox,
     int hour = parseJsonData(timeKey + QStringLiteral(".hour")).toInt();
     const int minute = parseJsonData(timeKey + QStringLiteral(".min")).toInt();
     if (ampm.toUpper() == QLatin1String("PM")) {
-        hour += 12;
+        // A damaged hour near the int limit shows no time rather than overflowing.
+        hour = hour > std::numeric_limits<int>::max() - 12 ? -1 : hour + 12;
         if (hour == 24)
             hour = 0;
     }

@@ -654,8 +654,9 @@ private slots:
     void walk_data()
     {
         QTest::addColumn<int>("site");
-        for (int index = 0; index < sites().size(); ++index) {
-            const Site& site = sites().at(index);
+        const auto all = sites();
+        for (int index = 0; index < all.size(); ++index) {
+            const Site& site = all.at(index);
             QTest::addRow("%s, %s", qPrintable(site.product), site.unit == celsius ? "Celsius" : "Fahrenheit") << index;
         }
     }
