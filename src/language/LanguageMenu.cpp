@@ -1,6 +1,7 @@
 #include "LanguageMenu.h"
 #include "ui_LanguageMenu.h"
 
+#include "AppFiles.h"
 #include "FileDialog.h"
 #include "LanguageItem.h"
 #include "MainDialog.h"
@@ -70,7 +71,7 @@ void LanguageMenu::on_loadButton_clicked()
 void LanguageMenu::clickedModifyButton(QString name)
 {
     closePanel();
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/language/") + name + QStringLiteral(".json");
+    const QString path = AppFiles::languageFolder() + name + QStringLiteral(".json");
     qDebug() << "LanguageMenu::clickedModifyButton" << path;
     loadLanguageJson(path);
 }

@@ -1,6 +1,7 @@
 #include "UserLanguageEditPopup.h"
 #include "ui_UserLanguageEditPopup.h"
 
+#include "AppFiles.h"
 #include "FileDialog.h"
 #include "FrameLess.h"
 #include "LetterItem.h"
@@ -10,28 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace {
 
-QString languageFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/language/");
-}
-
-// Qt's own dialog reads "*.json;" literally, so the Windows form would list nothing here.
-QString languageFileFilter(const char* caption)
-{
-#ifdef Q_OS_WIN
-    return QLatin1String(caption) + QStringLiteral("(*.json;)");
-#else
-    return QLatin1String(caption) + QStringLiteral("(*.json)");
-#endif
-}
-
 bool isLanguageIni(const QString& path)
 {
-    return QFileInfo(path).absoluteFilePath() == QFileInfo(languageFolder() + QStringLiteral("language.ini")).absoluteFilePath();
+    return QFileInfo(path).absoluteFilePath() == QFileInfo(AppFiles::languageFolder() + QStringLiteral("language.ini")).absoluteFilePath();
 }
 
 } // namespace
@@ -99,8 +84,8 @@ void UserLanguageEditPopup::on_searchLineEdit_textEdited(QString text)
 
 void UserLanguageEditPopup::on_openButton_clicked()
 {
-    const QString path = FileDialog::getOpenFileName(this, QStringLiteral("Json File"), languageFolder(),
-                                                     languageFileFilter("JSON File"));
+    const QString path = FileDialog::getOpenFileName(this, QStringLiteral("Json File"), AppFiles::languageFolder(),
+                                                     AppFiles::jsonFilter(QStringLiteral("JSON File")));
     if (path.isEmpty())
         return;
     qDebug() << "UserLanguageEditPopup::on_openButton_clicked" << " selectedFile:" << path;
@@ -127,8 +112,8 @@ void UserLanguageEditPopup::on_closeButton_clicked()
 void UserLanguageEditPopup::on_saveButton_clicked()
 {
     g_mainDialog->setLanguageData(QJsonDocument::fromVariant(g_mainDialog->userLanguageMap()));
-    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("Save"), languageFolder(),
-                                                     languageFileFilter("Json File"), QStringLiteral("json"), false);
+    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("Save"), AppFiles::languageFolder(),
+                                                     AppFiles::jsonFilter(QStringLiteral("Json File")), QStringLiteral("json"), false);
     if (path.isEmpty())
         return;
     qDebug() << "UserLanguageEditPopup::on_saveButton_clicked saveFilePath:" << path;
@@ -137,9 +122,7 @@ void UserLanguageEditPopup::on_saveButton_clicked()
         qWarning() << "UserLanguageEditPopup::on_saveButton_clicked file open failed:" << path;
         return;
     }
-    QSaveFile file(path);
-    const QByteArray content = g_mainDialog->languageDocument().toJson();
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!AppFiles::writeAtomically(path, g_mainDialog->languageDocument().toJson())) {
         qWarning() << "UserLanguageEditPopup::on_saveButton_clicked file open failed:" << path;
         return;
     }

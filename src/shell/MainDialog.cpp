@@ -1,6 +1,7 @@
 #include "MainDialog.h"
 #include "ui_MainDialog.h"
 
+#include "AppFiles.h"
 #include "ComboValue.h"
 #include "DipSwitchSettingStatus.h"
 #include "FileDialog.h"
@@ -25,7 +26,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -66,16 +66,6 @@ QString maximumButtonSheet(const QString& image)
         .arg(image);
 }
 
-// The data file filter; Qt's own dialog reads "*.json;" literally, so the Windows form would list nothing here.
-QString dataFileFilter()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("JSON File(*.json;)");
-#else
-    return QStringLiteral("JSON File(*.json)");
-#endif
-}
-
 QString unitSuffix(int unitType, bool fahrenheit)
 {
     switch (unitType) {
@@ -109,29 +99,10 @@ int numberWithoutUnit(const QString& text, int unitLength)
     return text.left(text.length() - unitLength).toInt();
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "failed to open file for writing:" << path;
-        return false;
-    }
-    if (file.write(content) != content.size() || !file.commit()) {
-        qWarning() << "failed to write file:" << path;
-        return false;
-    }
-    return true;
-}
-
 // A language name from language.ini becomes part of a path: a name that leaves the language folder is refused.
 bool isPlainLanguageName(const QString& name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
-
-QString languageFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/language/");
 }
 
 } // namespace
@@ -178,7 +149,7 @@ void MainDialog::initUi()
     ui->labelErrorSetting->hide();
     ui->sideGroupBox->hide();
     ui->labelVersion->setText(QStringLiteral("Norlund Dravolin SW ver. 1.0 / RMC SW ver. 3.03.1b"));
-    languageIniPath = QCoreApplication::applicationDirPath() + QStringLiteral("/language/language.ini");
+    languageIniPath = AppFiles::languageFolder() + QStringLiteral("language.ini");
     loadLanguageData(languageIniPath);
 }
 
@@ -510,7 +481,7 @@ bool MainDialog::openNewJsonFile(QString refrigerant)
 
 bool MainDialog::openJsonFile()
 {
-    const QString path = FileDialog::getOpenFileName(this, tr("Json File"), desktopPath(), dataFileFilter());
+    const QString path = FileDialog::getOpenFileName(this, tr("Json File"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")));
     if (path.isEmpty())
         return false;
     if (!loadJsonData(path))
@@ -548,8 +519,7 @@ bool MainDialog::loadJsonData(QString path)
         qWarning() << "MainDialog::loadJsonData failed to open file:" << path;
         return false;
     }
-    QJsonParseError error;
-    m_jsonDocument = QJsonDocument::fromJson(file.readAll(), &error);
+    m_jsonDocument = QJsonDocument::fromJson(file.readAll());
     documentUnsaveable = !m_jsonDocument.isObject();
     return true;
 }
@@ -566,7 +536,7 @@ void MainDialog::on_saveButton_clicked()
     }
     QString path = filePath;
     if (isNewFile) {
-        path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(), dataFileFilter());
+        path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")));
         if (path.isEmpty())
             return;
     }
@@ -580,7 +550,7 @@ void MainDialog::saveJsonFile(QString path)
         return;
     }
     // Written in full before it replaces the old file: a failed write keeps the old file and the state.
-    if (!writeFileAtomically(path, m_jsonDocument.toJson(QJsonDocument::Compact)))
+    if (!AppFiles::writeAtomically(path, m_jsonDocument.toJson(QJsonDocument::Compact)))
         return;
     filePath = path;
     isNewFile = false;
@@ -826,7 +796,7 @@ void MainDialog::loadLanguageData(QString iniPath)
     ini.close();
     ui->labelCurrentLanguage->setText(name);
 
-    const QString languagePath = languageFolder() + name + QStringLiteral(".json");
+    const QString languagePath = AppFiles::languageFolder() + name + QStringLiteral(".json");
     QFile languageFile(languagePath);
     if (!isPlainLanguageName(name) || !languageFile.open(QIODevice::ReadOnly)) {
         qWarning() << "MainDialog::loadLanguageData failed to open file:" << languagePath;
@@ -838,7 +808,7 @@ void MainDialog::loadLanguageData(QString iniPath)
 
 void MainDialog::saveLanguageName(QString name)
 {
-    if (!writeFileAtomically(languageIniPath, name.toUtf8())) {
+    if (!AppFiles::writeAtomically(languageIniPath, name.toUtf8())) {
         qWarning() << "MainDialog::saveLanguageName failed to write" << languageIniPath;
         return;
     }
@@ -857,11 +827,11 @@ void MainDialog::loadLanguageAnotherPath(QString path)
     file.close();
     setLanguageData(QJsonDocument::fromJson(content));
 
-    const QString target = languageFolder() + name + QStringLiteral(".json");
+    const QString target = AppFiles::languageFolder() + name + QStringLiteral(".json");
     const bool sameFile = QFileInfo::exists(target)
         && QFileInfo(path).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
     // The language file goes in place before language.ini names it.
-    if (!sameFile && !writeFileAtomically(target, content))
+    if (!sameFile && !AppFiles::writeAtomically(target, content))
         qWarning() << "MainDialog::loadLanguageAnotherPath failed to copy to" << target;
     else
         saveLanguageName(name);
@@ -895,7 +865,7 @@ void MainDialog::initLanguageMenu()
     languageMenuOpen = false;
     // The previous panel stays a hidden child: this can run from inside one of its own slots.
     languageMenuPanel = new LanguageMenu(this);
-    const QStringList files = QDir(languageFolder())
+    const QStringList files = QDir(AppFiles::languageFolder())
                                   .entryList({QStringLiteral("*.JSON"), QStringLiteral("*.json")}, QDir::Files);
     QStringList names;
     for (QString file : files)
