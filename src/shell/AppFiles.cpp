@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace AppFiles {
@@ -20,17 +21,35 @@ QString jsonFilter(const QString& caption)
 #endif
 }
 
-bool writeAtomically(const QString& path, const QByteArray& content)
+namespace {
+
+bool fail(QString* error, const QString& reason, const QString& path)
 {
+    qWarning() << "failed to write" << path << ":" << reason;
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+bool writeAtomically(const QString& path, const QByteArray& content, QString* error)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return fail(error, QCoreApplication::translate("AppFiles", "It is not a regular file."), path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "failed to open file for writing:" << path;
-        return false;
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, file.errorString(), path);
+    // QSaveFile buffers small content and, in Qt 5, still renames the temporary file over the target when
+    // the flush inside commit() fails (a full disk): the content must be on disk before commit().
+    if (file.write(content) != content.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(error, reason, path);
     }
-    if (file.write(content) != content.size() || !file.commit()) {
-        qWarning() << "failed to write file:" << path;
-        return false;
-    }
+    if (!file.commit())
+        return fail(error, file.errorString(), path);
     return true;
 }
 

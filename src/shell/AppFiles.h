@@ -11,7 +11,8 @@ QString languageFolder();
 // A dialog filter for JSON files under the given caption; Qt's own dialog reads "*.json;" literally,
 // so the Windows form would list nothing elsewhere.
 QString jsonFilter(const QString& caption);
-// Writes the whole content or nothing: on failure the old file stays as it was and a warning is logged.
-bool writeAtomically(const QString& path, const QByteArray& content);
+// Writes the whole content or nothing: on failure the old file stays as it was, and error (when given) says
+// why in words for the user. An existing target that is no regular file (a folder, a pipe, a device) is refused.
+bool writeAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
 
 } // namespace AppFiles

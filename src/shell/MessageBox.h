@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every message box of the program goes through here, so that a test can answer and read it.
+class MessageBox
+{
+public:
+    MessageBox() = delete;
+
+    // A warning with one OK button; the caller's state stays as it was.
+    static void warning(QWidget* parent, const QString& title, const QString& text);
+
+    // The next boxes return these answers in turn instead of opening.
+    static void setNextAnswer(QMessageBox::StandardButton answer);
+    // While set, every box with no queued answer returns this one instead of opening (QMessageBox::NoButton
+    // opens them again).
+    static void setDefaultAnswer(QMessageBox::StandardButton answer);
+    static bool hasPendingAnswers();
+    static void clearAnswers();
+
+    // The texts of the boxes asked for since the last clear, answered or shown.
+    static QStringList shownTexts();
+    static void clearShownTexts();
+};
