@@ -14,5 +14,8 @@ QString jsonFilter(const QString& caption);
 // Writes the whole content or nothing: on failure the old file stays as it was, and error (when given) says
 // why in words for the user. An existing target that is no regular file (a folder, a pipe, a device) is refused.
 bool writeAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
+// Reads the whole of a regular file (links resolved) or an embedded resource into content; anything else,
+// a pipe above all, is refused unopened, since opening it could wait for a writer for good.
+bool readRegularFile(const QString& path, QByteArray* content, QString* error = nullptr);
 
 } // namespace AppFiles
