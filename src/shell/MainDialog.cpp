@@ -12,10 +12,10 @@
 #include "InstallationSystemSetting.h"
 #include "InstallationaAuto.h"
 #include "LanguageMenu.h"
+#include "MessageBox.h"
 #include "PageBehaviour.h"
 #include "SettingFunction.h"
 #include "SettingUser.h"
-#include "Util.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -121,8 +121,6 @@ MainDialog::MainDialog(QWidget* parent)
     new FrameLess(this, true);
     ui->languageCombobox->installEventFilter(this);
 
-    filePath.clear();
-    isNewFile = true;
     updateMaximumButtonUi(isMaximized());
     initCFTable();
     initUi();
@@ -398,19 +396,19 @@ QString MainDialog::setTabButonStyleSheet(bool selected)
 
 void MainDialog::on_productSelectionButton_clicked()
 {
-    if (!filePath.isEmpty())
+    if (!settingsDocument.filePath().isEmpty())
         ui->stackedWidget->setCurrentIndex(1);
 }
 
 void MainDialog::on_dipSwitchButton_clicked()
 {
-    if (!filePath.isEmpty() && step1Done)
+    if (!settingsDocument.filePath().isEmpty() && step1Done)
         ui->stackedWidget->setCurrentIndex(2);
 }
 
 void MainDialog::on_settingButton_clicked()
 {
-    if (filePath.isEmpty() || !step1Done || !step2Done)
+    if (settingsDocument.filePath().isEmpty() || !step1Done || !step2Done)
         return;
     ui->stackedWidget->setCurrentIndex(3);
     selectSettingTab(0);
@@ -426,24 +424,22 @@ void MainDialog::on_validationButton_clicked()
 
 QJsonDocument MainDialog::jsonDocument() const
 {
-    return m_jsonDocument;
+    return settingsDocument.document();
 }
 
 void MainDialog::setJsonDocument(const QJsonDocument& document)
 {
-    m_jsonDocument = document;
+    settingsDocument.setDocument(document);
 }
 
 QString MainDialog::currentFilePath() const
 {
-    return filePath;
+    return settingsDocument.filePath();
 }
 
 void MainDialog::saveJsonData(QString keyPath, QJsonValue value)
 {
-    if (m_jsonDocument.isEmpty())
-        return;
-    Util::modifyJsonValue(m_jsonDocument, keyPath, value);
+    settingsDocument.setValue(keyPath, value);
 }
 
 void MainDialog::startNewFile()
@@ -472,10 +468,8 @@ bool MainDialog::openNewJsonFile(QString refrigerant)
         qWarning() << "MainDialog::openNewJsonFile failed to open default document for" << refrigerant;
         return false;
     }
-    filePath = path;
+    settingsDocument.adopt(path, true);
     ui->pathLabel->setText(word);
-    isNewFile = true;
-    m_tempConversion = Util::jsonValue(m_jsonDocument, QStringLiteral("SettingInfo.user.tempUnit.tempConversion")).toString();
     return true;
 }
 
@@ -484,12 +478,13 @@ bool MainDialog::openJsonFile()
     const QString path = FileDialog::getOpenFileName(this, tr("Json File"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")));
     if (path.isEmpty())
         return false;
-    if (!loadJsonData(path))
+    QString reason;
+    if (!settingsDocument.load(path, &reason)) {
+        showFileWarning(tr("Open"), tr("Could not open \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
         return false;
-    filePath = path;
+    }
+    settingsDocument.adopt(path, false);
     ui->pathLabel->setText(path);
-    isNewFile = false;
-    m_tempConversion = Util::jsonValue(m_jsonDocument, QStringLiteral("SettingInfo.user.tempUnit.tempConversion")).toString();
     ui->productSelectionButton->setEnabled(false);
     PageBehaviour::applyStyleSheet(ui->productSelectionButton, stepCompletedSheet);
     step1Done = true;
@@ -514,28 +509,17 @@ void MainDialog::on_newButton_clicked()
 
 bool MainDialog::loadJsonData(QString path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "MainDialog::loadJsonData failed to open file:" << path;
-        return false;
-    }
-    m_jsonDocument = QJsonDocument::fromJson(file.readAll());
-    documentUnsaveable = !m_jsonDocument.isObject();
-    return true;
+    return settingsDocument.load(path);
 }
 
 void MainDialog::on_saveButton_clicked()
 {
     if (!(step1Done && step2Done && step3Done))
         return;
-    if (filePath.isEmpty())
+    QString path = settingsDocument.filePath();
+    if (path.isEmpty())
         return;
-    if (documentUnsaveable) {
-        qWarning() << "MainDialog::on_saveButton_clicked the document did not come from a JSON object; not saved";
-        return;
-    }
-    QString path = filePath;
-    if (isNewFile) {
+    if (settingsDocument.isNewFile()) {
         path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")));
         if (path.isEmpty())
             return;
@@ -549,11 +533,14 @@ void MainDialog::saveJsonFile(QString path)
         qWarning() << "MainDialog::saveJsonFile save file path is empty";
         return;
     }
-    // Written in full before it replaces the old file: a failed write keeps the old file and the state.
-    if (!AppFiles::writeAtomically(path, m_jsonDocument.toJson(QJsonDocument::Compact)))
-        return;
-    filePath = path;
-    isNewFile = false;
+    QString reason;
+    if (!settingsDocument.save(path, &reason))
+        showFileWarning(tr("Save"), tr("Could not save \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
+}
+
+void MainDialog::showFileWarning(const QString& title, const QString& failure, const QString& reason)
+{
+    MessageBox::warning(this, title, failure + QStringLiteral("\n\n") + reason);
 }
 
 QString MainDialog::desktopPath()
@@ -611,43 +598,32 @@ bool MainDialog::checkValidationRadio(QRadioButton* first, QRadioButton* second,
 
 void MainDialog::initCFTable()
 {
-    static const int flatAfter[] = {-47, -32, -27, -19, -16, -6, 4, 14, 24, 34, 44, 54, 64, 74, 84, 94, 104, 114};
-    cfTable.clear();
-    int fahrenheit = -56;
-    for (int celsius = -50; celsius <= 120; ++celsius) {
-        cfTable.insert(celsius, fahrenheit);
-        if (std::find(std::begin(flatAfter), std::end(flatAfter), celsius) == std::end(flatAfter))
-            fahrenheit += 2;
-    }
+    settingsDocument.initCFTable();
 }
 
 int MainDialog::celsiusToFahrenheit(int celsius) const
 {
-    return cfTable.value(celsius, 0);
+    return settingsDocument.celsiusToFahrenheit(celsius);
 }
 
 int MainDialog::fahrenheitToCelsius(int fahrenheit) const
 {
-    for (auto it = cfTable.constBegin(); it != cfTable.constEnd(); ++it) {
-        if (it.value() == fahrenheit)
-            return it.key();
-    }
-    return 0;
+    return settingsDocument.fahrenheitToCelsius(fahrenheit);
 }
 
 QString MainDialog::tempConversion() const
 {
-    return m_tempConversion;
+    return settingsDocument.tempConversion();
 }
 
 void MainDialog::setTempConversion(QString unit)
 {
-    m_tempConversion = unit;
+    settingsDocument.setTempConversion(unit);
 }
 
 bool MainDialog::isFahrenheit() const
 {
-    return m_tempConversion == QLatin1String("FAHRENHEIT");
+    return settingsDocument.isFahrenheit();
 }
 
 void MainDialog::setRangeValueInComboBox(QComboBox* combo, int lower, int upper, int unitType, int step)

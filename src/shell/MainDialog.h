@@ -1,9 +1,10 @@
 #pragma once
 
+#include "model/SettingsDocument.h"
+
 #include <QDialog>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -146,21 +147,15 @@ private:
     void placeInScrollArea(QWidget* page, QWidget* scrollArea);
     void showLanguageMenuPanel(int y);
     void hideLanguageMenuPanel();
+    void showFileWarning(const QString& title, const QString& failure, const QString& reason);
 
     Ui::MainDialog* ui;
-    QJsonDocument m_jsonDocument;
+    SettingsDocument settingsDocument;
     QJsonDocument m_languageDocument;
     QJsonDocument userLanguageDocument;
     QVariantMap m_userLanguageMap;
-    QString filePath;
     bool languageMenuOpen = false;
     LanguageMenu* languageMenuPanel = nullptr;
-    bool isNewFile = true;
-    // Set while the document came from a file whose content is no JSON object: saving it would
-    // replace the user's file with an (almost) empty document.
-    bool documentUnsaveable = false;
-    QString m_tempConversion;
-    QMap<int, int> cfTable;
     bool functionValidation = false;
     bool userValidation = false;
     bool serviceValidation = false;

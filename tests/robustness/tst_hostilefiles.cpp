@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 #include "MainDialog.h"
+#include "MessageBox.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 #include "Util.h"
@@ -87,6 +88,8 @@ private slots:
     void init()
     {
         FileDialog::clearAnswers();
+        MessageBox::clearShownTexts();
+        MessageBox::setDefaultAnswer(QMessageBox::Ok);
     }
 
     void survives_data()
@@ -156,6 +159,8 @@ private slots:
 
         dialog->step1Done = dialog->step2Done = dialog->step3Done = true;
         TestSupport::click(QStringLiteral("saveButton"));
+        // Saving a document that did not come from an object is refused, and said so.
+        QCOMPARE(MessageBox::shownTexts().size(), isObject ? 0 : 1);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         if (!isObject)

@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 #include "MainDialog.h"
+#include "MessageBox.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 #include "Util.h"
@@ -47,6 +48,8 @@ private slots:
     void init()
     {
         FileDialog::clearAnswers();
+        MessageBox::clearShownTexts();
+        MessageBox::setDefaultAnswer(QMessageBox::Ok);
         dialog = TestSupport::showMainDialog();
     }
 
@@ -184,8 +187,12 @@ private slots:
         const QJsonDocument before = dialog->jsonDocument();
         FileDialog::setNextFileName(QString());
         TestSupport::click(QStringLiteral("openButton"));
-        FileDialog::setNextFileName(folder.path() + "/does-not-exist.json");
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        const QString missing = folder.path() + "/does-not-exist.json";
+        FileDialog::setNextFileName(missing);
         TestSupport::click(QStringLiteral("openButton"));
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY(MessageBox::shownTexts().first().contains(missing));
         QCOMPARE(dialog->jsonDocument(), before);
         QCOMPARE(currentPage(), 1);
         QCOMPARE(pathLabel(), QStringLiteral("R32"));
@@ -211,6 +218,7 @@ private slots:
         TestSupport::setValue(QStringLiteral("SettingInfo.svc.svcContact.company"), QStringLiteral("x"));
         TestSupport::click(QStringLiteral("saveButton"));
         QCOMPARE(readFile(path), content);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
 
         // A default document makes saving possible again.
         dialog->startNewFile();
@@ -220,6 +228,7 @@ private slots:
         FileDialog::setNextFileName(target);
         TestSupport::click(QStringLiteral("saveButton"));
         QVERIFY(QFile::exists(target));
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
     }
 
     void failedWriteKeepsOldFileAndAsksAgain()
@@ -232,6 +241,7 @@ private slots:
         FileDialog::setNextFileName(blocked);
         TestSupport::click(QStringLiteral("saveButton"));
         QVERIFY(QFileInfo(blocked).isDir());
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
         QCOMPARE(dialog->currentFilePath(), QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R410.json"));
         const QString target = folder.path() + "/retry.json";
         FileDialog::setNextFileName(target);

@@ -2,6 +2,7 @@
 #include "FileDialog.h"
 #include "ImageButton.h"
 #include "MainDialog.h"
+#include "MessageBox.h"
 #include "Select.h"
 #include "TestSupport.h"
 #include "Validation.h"
@@ -71,6 +72,8 @@ private:
 void TstStartValidationPages::init()
 {
     FileDialog::clearAnswers();
+    MessageBox::clearShownTexts();
+    MessageBox::setDefaultAnswer(QMessageBox::Ok);
     dialog = TestSupport::showMainDialog();
 }
 
@@ -109,23 +112,26 @@ void TstStartValidationPages::selectOpen_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("warnings");
 
-    QTest::newRow("cancelled") << QString() << false;
-    QTest::newRow("missing file") << QDir::temp().filePath("no-such-folder/none.json") << false;
+    QTest::newRow("cancelled") << QString() << false << 0;
+    QTest::newRow("missing file") << QDir::temp().filePath("no-such-folder/none.json") << false << 1;
     QTest::newRow("data file")
-        << TestSupport::writeTemporaryFile(R"({"product":"awhp","SettingInfo":{}})") << true;
+        << TestSupport::writeTemporaryFile(R"({"product":"awhp","SettingInfo":{}})") << true << 0;
 }
 
 void TstStartValidationPages::selectOpen()
 {
     QFETCH(QString, answer);
     QFETCH(bool, opened);
+    QFETCH(int, warnings);
 
     FileDialog::setNextFileName(answer);
     QTest::mouseClick(pageWidget<ImageButton>("select", "openButton"), Qt::LeftButton);
     QVERIFY(!FileDialog::hasPendingAnswers());
     QCOMPARE(stepBarVisible(), opened);
     QCOMPARE(currentPage(), opened ? 2 : 0);
+    QCOMPARE(MessageBox::shownTexts().size(), warnings);
 }
 
 void TstStartValidationPages::validationFormTextsUntilFirstVerdict()
