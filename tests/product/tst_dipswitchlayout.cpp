@@ -8,16 +8,6 @@ using namespace ProductTest;
 
 namespace {
 
-// Each round delivers the layout requests that the round before posted; the chain from the option
-// rows up to the step's scroll area is several levels deep.
-constexpr int layoutRounds = 20;
-
-void settle()
-{
-    for (int round = 0; round < layoutRounds; ++round)
-        QCoreApplication::processEvents();
-}
-
 QScrollArea* optionArea()
 {
     return onDipPage<QScrollArea>(QStringLiteral("scrollArea"));
@@ -91,7 +81,7 @@ private slots:
         startWithDefault(refrigerant);
         setValues(changes);
         showDipSwitchStep();
-        settle();
+        settleLayouts();
 
         verifyOptionsWhole();
     }
@@ -105,12 +95,12 @@ private slots:
                    {"IduFuncList.isSilentPriority", "SET"},
                    {"SettingInfo.installation.OduFunctionMS", "MASTER"}});
         showDipSwitchStep();
-        settle();
+        settleLayouts();
         QVERIFY(onDipPage<QWidget>(QStringLiteral("groupBoxSilentModePriority"))->isVisible());
         const int heightBefore = optionArea()->height();
 
         clickOnDipPage(QStringLiteral("radioOduSlave"));
-        settle();
+        settleLayouts();
 
         QVERIFY(onDipPage<QWidget>(QStringLiteral("groupBoxSilentModePriority"))->isHidden());
         QVERIFY(optionArea()->height() < heightBefore);
