@@ -7,7 +7,6 @@
 #include "TestSupport.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
@@ -24,13 +23,14 @@ Section* section()
     return g_mainDialog->findChild<Section*>();
 }
 
-QWidget* sectionNamed(const QString& className)
+// A section or sub-section by its class.
+QWidget* widgetOfClass(const QString& className)
 {
     for (QWidget* widget : g_mainDialog->findChildren<QWidget*>()) {
         if (QLatin1String(widget->metaObject()->className()) == className)
             return widget;
     }
-    qFatal("no section %s", qPrintable(className));
+    qFatal("no widget of class %s", qPrintable(className));
 }
 
 template <typename T>
@@ -51,7 +51,7 @@ void showInstallationTab()
     TestSupport::showStep(0);
     for (const char* name : {"InstallationSystemSetting", "InstallationCool", "InstallationHeat", "InstallationaAuto",
                              "InstallationDWH"})
-        TestSupport::expandSection(sectionNamed(QLatin1String(name)));
+        TestSupport::expandSection(widgetOfClass(QLatin1String(name)));
     TestSupport::showSettingTab(3);
     TestSupport::settleLayouts();
 }
@@ -163,7 +163,7 @@ private slots:
         QFETCH(QString, titleName);
         showAutoView(false);
         QWidget* autoSection = section<InstallationaAuto>();
-        QWidget* other = sectionNamed(sectionClass);
+        QWidget* other = widgetOfClass(sectionClass);
         auto* autoTitle = childOf<QLabel>(autoSection, QStringLiteral("labelTitle"));
         auto* otherTitle = childOf<QLabel>(other, titleName);
 
@@ -295,7 +295,7 @@ private slots:
             QTest::newRow("R410" + name) << "R410" << QVariantMap() << celsius << tab;
             QTest::newRow("R32" + name) << "R32" << QVariantMap() << celsius << tab;
             QTest::newRow("R32 Fahrenheit" + name) << "R32" << QVariantMap() << fahrenheit << tab;
-            QTest::newRow("seasonal auto" + name) << "R32" << seasonal << fahrenheit << tab;
+            QTest::newRow("seasonal auto Fahrenheit" + name) << "R32" << seasonal << fahrenheit << tab;
             QTest::newRow("water module" + name) << "R32" << pelvaro << celsius << tab;
         }
     }
@@ -334,7 +334,7 @@ private slots:
         QFETCH(QString, widened);
         QFETCH(QString, below);
         showDocument(QStringLiteral("R410"), {}, QStringLiteral("CENTIGRADE"), 3);
-        QWidget* owner = sectionNamed(sectionClass);
+        QWidget* owner = widgetOfClass(sectionClass);
         auto* box = childOf<QComboBox>(owner, widened);
         auto* neighbour = childOf<QComboBox>(owner, below);
 
