@@ -3,6 +3,7 @@
 
 #include "MainDialog.h"
 #include "PageBehaviour.h"
+#include "ScrollAreaFit.h"
 #include "SeasonalAutoRange.h"
 
 #include <QRegExp>
@@ -26,6 +27,7 @@ DipSwitchSettingStatus::DipSwitchSettingStatus(QWidget* parent)
     , ui(new Ui::DipSwitchSettingStatus)
 {
     ui->setupUi(this);
+    ScrollAreaFit::keepContentWhole(ui->scrollArea);
     initUi();
     pageShown = false;
 }

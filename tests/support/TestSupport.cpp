@@ -58,6 +58,14 @@ void showSettingTab(int tab)
     stack->setCurrentIndex(tab);
 }
 
+void settleLayouts()
+{
+    // Each round delivers what the round before posted; a page's layouts nest a few levels deep.
+    constexpr int layoutRounds = 20;
+    for (int round = 0; round < layoutRounds; ++round)
+        QCoreApplication::processEvents();
+}
+
 QJsonValue value(const QString& keyPath)
 {
     return Util::jsonValue(g_mainDialog->jsonDocument(), keyPath);

@@ -52,6 +52,10 @@ bool openFile(const QString& path);
 void showStep(int index);
 void showSettingTab(int tab);
 
+// Delivers the layout requests that widgets post to their parents, level by level, until the window
+// is laid out as a user would see it.
+void settleLayouts();
+
 // Reads the current document.
 QJsonValue value(const QString& keyPath);
 // Writes into the current document without any page.
