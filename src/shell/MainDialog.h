@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "model/LanguageTable.h"
+
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -96,6 +98,7 @@ public:
     void setUserLanguageValue(QString key, QString text);
     QVariantMap userLanguageMap() const;
     void clearUserLanguage();
+    LanguageTable& languageTable();
     QString languageIniPath;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,12 +149,11 @@ private:
     void placeInScrollArea(QWidget* page, QWidget* scrollArea);
     void showLanguageMenuPanel(int y);
     void hideLanguageMenuPanel();
+    void showLanguageWarning(const QString& failure, const QString& reason);
 
     Ui::MainDialog* ui;
     QJsonDocument m_jsonDocument;
-    QJsonDocument m_languageDocument;
-    QJsonDocument userLanguageDocument;
-    QVariantMap m_userLanguageMap;
+    LanguageTable m_languageTable;
     QString filePath;
     bool languageMenuOpen = false;
     LanguageMenu* languageMenuPanel = nullptr;
@@ -170,7 +172,6 @@ private:
     bool installationCoolValidation = false;
     bool installationDWHValidation = false;
     bool installationHeatValidation = false;
-    QVariantMap languageMap;
 
     DipSwitchSettingStatus* dipSwitchSettingStatus = nullptr;
     SettingFunction* settingFunction = nullptr;
