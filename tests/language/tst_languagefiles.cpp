@@ -318,6 +318,35 @@ private slots:
         QCOMPARE(buttonText("newButton"), QStringLiteral("Ny"));
     }
 
+    // language.ini is a folder here, so it cannot be written.
+    void unwritableLanguageIniChangesNothing_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("choosing a row") << false;
+        QTest::newRow("importing") << true;
+    }
+
+    void unwritableLanguageIniChangesNothing()
+    {
+        QFETCH(bool, import);
+        writeFile(folderPath("Dansk.json"), dansk);
+        writeFile(elsewherePath("Dansk.json"), dansk);
+        restart();
+        QVERIFY(QFile::remove(folderPath("language.ini")));
+        QVERIFY(QDir().mkpath(folderPath("language.ini")));
+        const Snapshot before = snapshot();
+        if (import) {
+            importThroughThePanel(elsewherePath("Dansk.json"));
+        } else {
+            auto* list = currentPanel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
+            const_cast<LanguageMenu*>(currentPanel())->on_listWidget_itemClicked(list->item(0));
+        }
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::shownTexts().first().contains(folderPath("language.ini")),
+                 qPrintable(MessageBox::shownTexts().first()));
+    }
+
     void cancelledImportSaysNothing()
     {
         const Snapshot before = snapshot();
