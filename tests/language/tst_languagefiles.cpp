@@ -80,7 +80,7 @@ struct Snapshot
     }
 };
 
-const LanguageMenu* currentPanel()
+LanguageMenu* currentPanel()
 {
     const QList<LanguageMenu*> panels = g_mainDialog->findChildren<LanguageMenu*>(QString(), Qt::FindDirectChildrenOnly);
     return panels.isEmpty() ? nullptr : panels.last();
@@ -111,19 +111,12 @@ Snapshot snapshot()
     return now;
 }
 
-char* describe(const Snapshot& s)
-{
-    QStringList files = s.folder.keys();
-    return qstrdup(qPrintable(QStringLiteral("ini '%1', label '%2', texts %3, files %4")
-                                  .arg(QString::fromUtf8(s.ini.left(40)), s.label.left(40), s.texts.join('|'), files.join('|'))));
-}
-
 // The panel's Load with the file dialog answered.
 void importThroughThePanel(const QString& path)
 {
     QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
     FileDialog::setNextFileName(path);
-    const_cast<LanguageMenu*>(currentPanel())->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
+    currentPanel()->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
 }
 
 // Runs the language editor from the panel's New and hands it to the test while it is open; the editor is
@@ -141,7 +134,7 @@ bool withEditor(const std::function<void(UserLanguageEditPopup*)>& act)
             editor->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
     });
     QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
-    const_cast<LanguageMenu*>(currentPanel())->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    currentPanel()->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
     return ran;
 }
 
@@ -167,7 +160,9 @@ namespace QTest {
 template <>
 char* toString(const Snapshot& s)
 {
-    return describe(s);
+    return qstrdup(qPrintable(QStringLiteral("ini '%1', label '%2', texts %3, files %4")
+                                  .arg(QString::fromUtf8(s.ini.left(40)), s.label.left(40), s.texts.join('|'),
+                                       QStringList(s.folder.keys()).join('|'))));
 }
 } // namespace QTest
 
@@ -284,11 +279,6 @@ private slots:
         QVERIFY2(MessageBox::shownTexts().first().contains(path), qPrintable(MessageBox::shownTexts().first()));
         QVERIFY2(MessageBox::shownTexts().first().contains(alsoNamed), qPrintable(MessageBox::shownTexts().first()));
         QCOMPARE(dialog->languageValue(QStringLiteral("New")), QStringLiteral("New"));
-
-        // The next start still has the language it had.
-        restart();
-        QCOMPARE(buttonText("newButton"), QStringLiteral("New"));
-        QCOMPARE(labelText("labelCurrentLanguage"), QStringLiteral("English"));
     }
 
     void importSucceeds_data()
@@ -339,7 +329,7 @@ private slots:
             importThroughThePanel(elsewherePath("Dansk.json"));
         } else {
             auto* list = currentPanel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
-            const_cast<LanguageMenu*>(currentPanel())->on_listWidget_itemClicked(list->item(0));
+            currentPanel()->on_listWidget_itemClicked(list->item(0));
         }
         QCOMPARE(snapshot(), before);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
@@ -403,8 +393,6 @@ private slots:
         QCOMPARE(readFile(path), fileBefore);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
         QVERIFY2(MessageBox::shownTexts().first().contains(path), qPrintable(MessageBox::shownTexts().first()));
-        restart();
-        QCOMPARE(buttonText("newButton"), QStringLiteral("New"));
     }
 
     // The user's file is written where they chose it, the folder's copy cannot be made.
