@@ -32,6 +32,11 @@ bool fail(QString* error, const QString& reason)
     return false;
 }
 
+QString languageIniRefusal()
+{
+    return tr("It is language.ini or leads to it, and language.ini holds only the name of the current language.");
+}
+
 bool hasControlCharacter(const QString& text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
@@ -229,7 +234,7 @@ bool LanguageTable::writeLanguageName(const QString& iniPath, const QString& nam
 bool LanguageTable::importLanguageFile(const QString& path, QString* name, QString* error)
 {
     if (isLanguageIni(path))
-        return fail(error, tr("It is language.ini or leads to it, and language.ini holds only the name of the current language."));
+        return fail(error, languageIniRefusal());
     const QFileInfo info(path);
     // Reading a pipe or a device would wait for good.
     if (info.exists() && !info.isFile())
@@ -263,7 +268,7 @@ bool LanguageTable::saveLanguageFile(const QString& path, QString* error)
     if (!problem.isEmpty())
         return fail(error, problem);
     if (isLanguageIni(path))
-        return fail(error, tr("It is language.ini or leads to it, and language.ini holds only the name of the current language."));
+        return fail(error, languageIniRefusal());
     const QByteArray content = m_languageDocument.toJson();
     if (!AppFiles::writeAtomically(path, content, error))
         return false;
