@@ -1,7 +1,6 @@
 #include "LanguageMenu.h"
 #include "ui_LanguageMenu.h"
 
-#include "AppFiles.h"
 #include "FileDialog.h"
 #include "LanguageItem.h"
 #include "MainDialog.h"
@@ -71,7 +70,7 @@ void LanguageMenu::on_loadButton_clicked()
 void LanguageMenu::clickedModifyButton(QString name)
 {
     closePanel();
-    const QString path = AppFiles::languageFolder() + name + QStringLiteral(".json");
+    const QString path = g_mainDialog->languageTable().languageFilePath(name);
     qDebug() << "LanguageMenu::clickedModifyButton" << path;
     loadLanguageJson(path);
 }

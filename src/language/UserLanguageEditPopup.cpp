@@ -6,20 +6,11 @@
 #include "FrameLess.h"
 #include "LetterItem.h"
 #include "MainDialog.h"
+#include "MessageBox.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
-
-namespace {
-
-bool isLanguageIni(const QString& path)
-{
-    return QFileInfo(path).absoluteFilePath() == QFileInfo(AppFiles::languageFolder() + QStringLiteral("language.ini")).absoluteFilePath();
-}
-
-} // namespace
 
 UserLanguageEditPopup::UserLanguageEditPopup(QWidget* parent)
     : QDialog(parent)
@@ -117,16 +108,14 @@ void UserLanguageEditPopup::on_saveButton_clicked()
     if (path.isEmpty())
         return;
     qDebug() << "UserLanguageEditPopup::on_saveButton_clicked saveFilePath:" << path;
-    // language.ini holds only the language's name; a language written over it would lose the choice.
-    if (isLanguageIni(path)) {
-        qWarning() << "UserLanguageEditPopup::on_saveButton_clicked file open failed:" << path;
+    // The language also goes into the language folder, where language.ini can name it.
+    QString reason;
+    if (!g_mainDialog->languageTable().saveLanguageFile(path, &reason)) {
+        qWarning() << "UserLanguageEditPopup::on_saveButton_clicked file open failed:" << path << reason;
+        MessageBox::warning(this, tr("Save"), tr("Saving the language to \"%1\" did not complete.").arg(path) + QLatin1Char('\n') + reason);
         return;
     }
-    if (!AppFiles::writeAtomically(path, g_mainDialog->languageDocument().toJson())) {
-        qWarning() << "UserLanguageEditPopup::on_saveButton_clicked file open failed:" << path;
-        return;
-    }
-    g_mainDialog->saveLanguageName(QFileInfo(path).fileName().remove(QStringLiteral(".json")));
+    g_mainDialog->saveLanguageName(LanguageTable::languageNameOf(path));
     g_mainDialog->reloadLanguageMenu();
     g_mainDialog->changeLanguage();
     g_mainDialog->loadLanguageData(g_mainDialog->languageIniPath);

@@ -99,17 +99,12 @@ int numberWithoutUnit(const QString& text, int unitLength)
     return text.left(text.length() - unitLength).toInt();
 }
 
-// A language name from language.ini becomes part of a path: a name that leaves the language folder is refused.
-bool isPlainLanguageName(const QString& name)
-{
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
-
 } // namespace
 
 MainDialog::MainDialog(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::MainDialog)
+    , m_languageTable(AppFiles::languageFolder())
 {
     ui->setupUi(this);
     g_mainDialog = this;
@@ -718,74 +713,69 @@ int MainDialog::kelvinTextToInt(QString text)
 
 QString MainDialog::languageValue(QString key) const
 {
-    const QString text = languageMap.value(key).toString();
-    if (text.isEmpty())
-        qWarning() << "MainDialog::languageValue language value is empty";
-    return text;
+    return m_languageTable.languageValue(key);
 }
 
 QString MainDialog::languageValueOrKey(QString key) const
 {
-    const QString text = languageMap.value(key).toString();
-    return text.isEmpty() ? key : text;
+    return m_languageTable.languageValueOrKey(key);
 }
 
 QString MainDialog::languageKeyOrText(QString text) const
 {
-    const QString key = languageKey(text);
-    return key.isEmpty() ? text : key;
+    return m_languageTable.languageKeyOrText(text);
 }
 
 QString MainDialog::languageKey(QString text) const
 {
-    for (auto it = languageMap.constBegin(); it != languageMap.constEnd(); ++it) {
-        if (it.value().toString() == text)
-            return it.key();
-    }
-    return QString();
+    return m_languageTable.languageKey(text);
 }
 
 QVariantMap MainDialog::languageData() const
 {
-    return languageMap;
+    return m_languageTable.languageData();
 }
 
 QJsonDocument MainDialog::languageDocument() const
 {
-    return m_languageDocument;
+    return m_languageTable.languageDocument();
 }
 
 void MainDialog::setLanguageData(QJsonDocument document)
 {
-    m_languageDocument = document;
-    languageMap = document.object().toVariantMap();
+    m_languageTable.setLanguageData(document);
+}
+
+LanguageTable& MainDialog::languageTable()
+{
+    return m_languageTable;
+}
+
+void MainDialog::showLanguageWarning(const QString& failure, const QString& reason)
+{
+    MessageBox::warning(this, tr("Language"), failure + QLatin1Char('\n') + reason);
 }
 
 void MainDialog::loadLanguageData(QString iniPath)
 {
-    QFile ini(iniPath);
-    if (!ini.open(QIODevice::ReadOnly)) {
+    const std::optional<QString> name = LanguageTable::readLanguageName(iniPath);
+    if (!name) {
         qWarning() << "MainDialog::loadLanguageData failed to open file:" << iniPath;
         return;
     }
-    const QString name = QString::fromUtf8(ini.readAll());
-    ini.close();
-    ui->labelCurrentLanguage->setText(name);
-
-    const QString languagePath = AppFiles::languageFolder() + name + QStringLiteral(".json");
-    QFile languageFile(languagePath);
-    if (!isPlainLanguageName(name) || !languageFile.open(QIODevice::ReadOnly)) {
-        qWarning() << "MainDialog::loadLanguageData failed to open file:" << languagePath;
+    ui->labelCurrentLanguage->setText(*name);
+    if (!m_languageTable.loadLanguage(*name)) {
+        qWarning() << "MainDialog::loadLanguageData failed to open file:" << m_languageTable.languageFilePath(*name);
         return;
     }
-    setLanguageData(QJsonDocument::fromJson(languageFile.readAll()));
     changeLanguage();
 }
 
 void MainDialog::saveLanguageName(QString name)
 {
-    if (!AppFiles::writeAtomically(languageIniPath, name.toUtf8())) {
-        qWarning() << "MainDialog::saveLanguageName failed to write" << languageIniPath;
+    QString reason;
+    if (!LanguageTable::writeLanguageName(languageIniPath, name, &reason)) {
+        showLanguageWarning(tr("\"%1\" could not be written, so the language stays as it was.").arg(languageIniPath), reason);
         return;
     }
     ui->labelCurrentLanguage->setText(name);
@@ -793,24 +783,16 @@ void MainDialog::saveLanguageName(QString name)
 
 void MainDialog::loadLanguageAnotherPath(QString path)
 {
-    const QString name = QFileInfo(path).fileName().remove(QStringLiteral(".json"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        qWarning() << "MainDialog::loadLanguageAnotherPath failed to open file:" << path;
+    // An empty path is a cancelled dialog: nothing to say.
+    QString name;
+    QString reason;
+    if (path.isEmpty() || !m_languageTable.importLanguageFile(path, &name, &reason)) {
+        qWarning() << "MainDialog::loadLanguageAnotherPath failed to open file:" << path << reason;
+        if (!path.isEmpty())
+            showLanguageWarning(tr("The language file \"%1\" was not loaded.").arg(path), reason);
         return;
     }
-    const QByteArray content = file.readAll();
-    file.close();
-    setLanguageData(QJsonDocument::fromJson(content));
-
-    const QString target = AppFiles::languageFolder() + name + QStringLiteral(".json");
-    const bool sameFile = QFileInfo::exists(target)
-        && QFileInfo(path).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
-    // The language file goes in place before language.ini names it.
-    if (!sameFile && !AppFiles::writeAtomically(target, content))
-        qWarning() << "MainDialog::loadLanguageAnotherPath failed to copy to" << target;
-    else
-        saveLanguageName(name);
+    ui->labelCurrentLanguage->setText(name);
     initLanguageMenu();
     changeLanguage();
 }
@@ -841,12 +823,7 @@ void MainDialog::initLanguageMenu()
     languageMenuOpen = false;
     // The previous panel stays a hidden child: this can run from inside one of its own slots.
     languageMenuPanel = new LanguageMenu(this);
-    const QStringList files = QDir(AppFiles::languageFolder())
-                                  .entryList({QStringLiteral("*.JSON"), QStringLiteral("*.json")}, QDir::Files);
-    QStringList names;
-    for (QString file : files)
-        names.append(file.remove(QStringLiteral(".json")));
-    languageMenuPanel->addLanguageList(names);
+    languageMenuPanel->addLanguageList(m_languageTable.languageNames());
     languageMenuPanel->close();
 }
 
@@ -909,21 +886,20 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event)
 
 void MainDialog::setUserLanguageData(QJsonDocument document)
 {
-    userLanguageDocument = document;
-    m_userLanguageMap = document.object().toVariantMap();
+    m_languageTable.setUserLanguageData(document);
 }
 
 void MainDialog::setUserLanguageValue(QString key, QString text)
 {
-    m_userLanguageMap.insert(key, text);
+    m_languageTable.setUserLanguageValue(key, text);
 }
 
 QVariantMap MainDialog::userLanguageMap() const
 {
-    return m_userLanguageMap;
+    return m_languageTable.userLanguageMap();
 }
 
 void MainDialog::clearUserLanguage()
 {
-    m_userLanguageMap.clear();
+    m_languageTable.clearUserLanguage();
 }

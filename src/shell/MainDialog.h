@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "model/LanguageTable.h"
+
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -97,6 +99,7 @@ public:
     void setUserLanguageValue(QString key, QString text);
     QVariantMap userLanguageMap() const;
     void clearUserLanguage();
+    LanguageTable& languageTable();
     QString languageIniPath;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -148,12 +151,11 @@ private:
     void showLanguageMenuPanel(int y);
     void hideLanguageMenuPanel();
     void showFileWarning(const QString& title, const QString& failure, const QString& reason);
+    void showLanguageWarning(const QString& failure, const QString& reason);
 
     Ui::MainDialog* ui;
     SettingsDocument settingsDocument;
-    QJsonDocument m_languageDocument;
-    QJsonDocument userLanguageDocument;
-    QVariantMap m_userLanguageMap;
+    LanguageTable m_languageTable;
     bool languageMenuOpen = false;
     LanguageMenu* languageMenuPanel = nullptr;
     bool functionValidation = false;
@@ -165,7 +167,6 @@ private:
     bool installationCoolValidation = false;
     bool installationDWHValidation = false;
     bool installationHeatValidation = false;
-    QVariantMap languageMap;
 
     DipSwitchSettingStatus* dipSwitchSettingStatus = nullptr;
     SettingFunction* settingFunction = nullptr;

@@ -3,6 +3,7 @@
 #include "LanguageMenu.h"
 #include "LetterItem.h"
 #include "MainDialog.h"
+#include "MessageBox.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 #include "UserLanguageEditPopup.h"
@@ -95,6 +96,11 @@ class LanguageMenuTest : public QObject
     std::unique_ptr<MainDialog> dialog;
 
 private slots:
+    void initTestCase()
+    {
+        MessageBox::setDefaultAnswer(QMessageBox::Ok);
+    }
+
     void init()
     {
         FileDialog::clearAnswers();

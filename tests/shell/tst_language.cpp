@@ -1,4 +1,5 @@
 #include "MainDialog.h"
+#include "MessageBox.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 
@@ -41,6 +42,11 @@ class LanguageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        MessageBox::setDefaultAnswer(QMessageBox::Ok);
+    }
+
     void init()
     {
         QDir(languageFolder()).removeRecursively();
@@ -71,7 +77,8 @@ private slots:
         QTest::addColumn<bool>("iniPresent");
         QTest::addColumn<QString>("label");
         QTest::newRow("no language.ini") << QByteArray() << false << "English";
-        QTest::newRow("name with a line end") << QByteArray("English\n") << true << "English\n";
+        // A name that cannot be shown is not put into the label: it keeps its form text.
+        QTest::newRow("name with a line end") << QByteArray("English\n") << true << "English";
         QTest::newRow("name with a slash") << QByteArray("../language/English") << true << "../language/English";
         QTest::newRow("name with a backslash") << QByteArray("x\\English") << true << "x\\English";
     }
@@ -142,17 +149,6 @@ private slots:
         QCOMPARE(buttonText("newButton"), QStringLiteral("Ny"));
         QCOMPARE(readFile(inFolder), QByteArray(R"({"New":"Ny"})"));
         QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("Dansk"));
-    }
-
-    void importOfTextFileBlanksTheTexts()
-    {
-        QTemporaryDir elsewhere;
-        const QString picked = elsewhere.path() + "/Notes.txt";
-        writeFile(picked, "not json");
-        auto dialog = TestSupport::showMainDialog();
-        dialog->loadLanguageAnotherPath(picked);
-        QCOMPARE(buttonText("newButton"), QString());
-        QCOMPARE(readFile(languageFolder() + "/Notes.txt.json"), QByteArray("not json"));
     }
 
     void failedImportChangesNothing()

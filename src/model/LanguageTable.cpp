@@ -1,0 +1,293 @@
+#include "LanguageTable.h"
+
+#include "shell/AppFiles.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+const QString iniFileName = QStringLiteral("language.ini");
+const QString languageSuffix = QStringLiteral(".json");
+// The longest file name the file systems we run on allow.
+const int maximumNameBytes = 255;
+// QSaveFile follows at most this many links too.
+const int maximumLinkDepth = 128;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("LanguageTable", text);
+}
+
+bool fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QString languageIniRefusal()
+{
+    return tr("It is language.ini or leads to it, and language.ini holds only the name of the current language.");
+}
+
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// Where a write to the path lands: links are followed as QSaveFile follows them, also to a file that does
+// not exist yet, whose folder is then made canonical.
+QString landingPath(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < maximumLinkDepth && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? QDir::cleanPath(info.absolutePath()) : folder) + QLatin1Char('/') + info.fileName();
+}
+
+bool isSameFile(const QString& first, const QString& second)
+{
+    const QString canonical = QFileInfo(first).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
+}
+
+} // namespace
+
+LanguageTable::LanguageTable(const QString& folder)
+    : m_folder(folder)
+{
+}
+
+QString LanguageTable::folder() const
+{
+    return m_folder;
+}
+
+QString LanguageTable::iniPath() const
+{
+    return m_folder + iniFileName;
+}
+
+QString LanguageTable::languageFilePath(const QString& name) const
+{
+    return m_folder + name + languageSuffix;
+}
+
+// ---- Lookups
+
+QString LanguageTable::text(const QString& key) const
+{
+    return m_languageMap.value(key).toString();
+}
+
+QString LanguageTable::languageValue(const QString& key) const
+{
+    const QString found = text(key);
+    if (found.isEmpty())
+        qWarning() << "MainDialog::languageValue language value is empty";
+    return found;
+}
+
+QString LanguageTable::languageValueOrKey(const QString& key) const
+{
+    const QString found = text(key);
+    return found.isEmpty() ? key : found;
+}
+
+QString LanguageTable::languageKeyOrText(const QString& text) const
+{
+    const QString key = languageKey(text);
+    return key.isEmpty() ? text : key;
+}
+
+QString LanguageTable::languageKey(const QString& text) const
+{
+    for (auto it = m_languageMap.constBegin(); it != m_languageMap.constEnd(); ++it) {
+        if (it.value().toString() == text)
+            return it.key();
+    }
+    return QString();
+}
+
+QVariantMap LanguageTable::languageData() const
+{
+    return m_languageMap;
+}
+
+QJsonDocument LanguageTable::languageDocument() const
+{
+    return m_languageDocument;
+}
+
+void LanguageTable::setLanguageData(const QJsonDocument& document)
+{
+    m_languageDocument = document;
+    m_languageMap = document.object().toVariantMap();
+}
+
+// ---- User-language buffer
+
+QJsonDocument LanguageTable::userLanguageDocument() const
+{
+    return m_userLanguageDocument;
+}
+
+void LanguageTable::setUserLanguageData(const QJsonDocument& document)
+{
+    m_userLanguageDocument = document;
+    m_userLanguageMap = document.object().toVariantMap();
+}
+
+void LanguageTable::setUserLanguageValue(const QString& key, const QString& text)
+{
+    m_userLanguageMap.insert(key, text);
+}
+
+QVariantMap LanguageTable::userLanguageMap() const
+{
+    return m_userLanguageMap;
+}
+
+void LanguageTable::clearUserLanguage()
+{
+    m_userLanguageMap.clear();
+}
+
+// ---- Names
+
+QString LanguageTable::languageNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName().remove(languageSuffix);
+}
+
+QString LanguageTable::nameProblem(const QString& name)
+{
+    // The name becomes part of a path in the folder and, through language.ini, text on screen.
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return tr("The language name \"%1\" holds \"/\" or \"\\\", which a language file's name cannot hold.").arg(name);
+    if (hasControlCharacter(name))
+        return tr("The language name holds a control character.");
+    if (name.toUtf8().size() > maximumNameBytes)
+        return tr("The language name is longer than 255 bytes.");
+    return QString();
+}
+
+bool LanguageTable::isUsableName(const QString& name)
+{
+    return nameProblem(name).isEmpty();
+}
+
+bool LanguageTable::isLanguageIni(const QString& path) const
+{
+    return landingPath(path) == landingPath(iniPath());
+}
+
+QStringList LanguageTable::languageNames() const
+{
+    QStringList names = QDir(m_folder).entryList({QStringLiteral("*.JSON"), QStringLiteral("*.json")}, QDir::Files);
+    for (QString& name : names)
+        name.remove(languageSuffix);
+    return names;
+}
+
+// ---- Files
+
+std::optional<QString> LanguageTable::readLanguageName(const QString& iniPath)
+{
+    QFile ini(iniPath);
+    if (!ini.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // One byte more than a name may have is enough to refuse a file that holds no name.
+    const QByteArray bytes = ini.read(maximumNameBytes + 1);
+    const QString name = QString::fromUtf8(bytes.constData(), bytes.size());
+    if (bytes.size() > maximumNameBytes || hasControlCharacter(name))
+        return std::nullopt;
+    return name;
+}
+
+bool LanguageTable::loadLanguage(const QString& name)
+{
+    if (!isUsableName(name))
+        return false;
+    QFile file(languageFilePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    setLanguageData(QJsonDocument::fromJson(file.readAll()));
+    return true;
+}
+
+bool LanguageTable::writeLanguageName(const QString& iniPath, const QString& name, QString* error)
+{
+    return AppFiles::writeAtomically(iniPath, name.toUtf8(), error);
+}
+
+bool LanguageTable::importLanguageFile(const QString& path, QString* name, QString* error)
+{
+    if (isLanguageIni(path))
+        return fail(error, languageIniRefusal());
+    const QFileInfo info(path);
+    // Reading a pipe or a device would wait for good.
+    if (info.exists() && !info.isFile())
+        return fail(error, tr("It is not a regular file."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, file.errorString());
+    const QByteArray content = file.readAll();
+    const QJsonDocument document = QJsonDocument::fromJson(content);
+    if (!document.isObject())
+        return fail(error, tr("Its content is not a JSON object of texts."));
+    const QString languageName = languageNameOf(path);
+    const QString problem = nameProblem(languageName);
+    if (!problem.isEmpty())
+        return fail(error, problem);
+    if (!storeInFolder(languageName, content, path, error))
+        return false;
+    QString reason;
+    if (!writeLanguageName(iniPath(), languageName, &reason))
+        return fail(error, tr("\"%1\" could not be written: %2").arg(iniPath(), reason));
+    setLanguageData(document);
+    if (name)
+        *name = languageName;
+    return true;
+}
+
+bool LanguageTable::saveLanguageFile(const QString& path, QString* error)
+{
+    const QString name = languageNameOf(path);
+    const QString problem = nameProblem(name);
+    if (!problem.isEmpty())
+        return fail(error, problem);
+    if (isLanguageIni(path))
+        return fail(error, languageIniRefusal());
+    const QByteArray content = m_languageDocument.toJson();
+    if (!AppFiles::writeAtomically(path, content, error))
+        return false;
+    QString folderError;
+    if (!storeInFolder(name, content, path, &folderError))
+        return fail(error, tr("\"%1\" was written. %2").arg(path, folderError));
+    return true;
+}
+
+bool LanguageTable::storeInFolder(const QString& name, const QByteArray& content, const QString& source,
+                                  QString* error) const
+{
+    const QString target = languageFilePath(name);
+    if (isLanguageIni(target))
+        return fail(error, tr("It cannot be put into the language folder as \"%1\": that leads to language.ini.").arg(target));
+    if (isSameFile(source, target))
+        return true;
+    QString reason;
+    if (!AppFiles::writeAtomically(target, content, &reason))
+        return fail(error, tr("It could not be put into the language folder as \"%1\": %2").arg(target, reason));
+    return true;
+}
