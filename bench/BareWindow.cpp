@@ -2,9 +2,9 @@
 
 #include "WindowParts.h"
 
+#include <QLayout>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace BareWindow {
 
@@ -19,20 +19,15 @@ QWidget* make(const QList<FormFactory>& forms, const QString& name, QWidget* par
     return new QWidget(parent);
 }
 
-// As MainDialog does: the pages in a layout on a container that becomes the scroll area's widget.
-void place(QWidget* window, const QString& scrollAreaName, const QList<QWidget*>& pages)
+// As MainDialog does: the pages made straight into the scroll area's content, which the form gives a layout.
+void place(QWidget* window, const QList<FormFactory>& forms, const QString& scrollAreaName, const QStringList& pageNames)
 {
     auto* area = WindowParts::find<QScrollArea>(window, scrollAreaName);
-    if (!area) {
-        qDeleteAll(pages);
+    QWidget* content = area ? area->widget() : nullptr;
+    if (!content || !content->layout())
         return;
-    }
-    auto* layout = new QVBoxLayout;
-    for (QWidget* page : pages)
-        layout->addWidget(page);
-    auto* container = new QWidget(area);
-    container->setLayout(layout);
-    area->setWidget(container);
+    for (const QString& name : pageNames)
+        content->layout()->addWidget(make(forms, name, content));
 }
 
 } // namespace
@@ -40,13 +35,10 @@ void place(QWidget* window, const QString& scrollAreaName, const QList<QWidget*>
 QWidget* build(const QList<FormFactory>& forms, int languageCount)
 {
     QWidget* window = make(forms, QStringLiteral("MainDialog"));
-    place(window, QStringLiteral("dipswitchSettingScrollArea"), {make(forms, QStringLiteral("DipSwitchSettingStatus"))});
-    place(window, QStringLiteral("functionScrollArea"), {make(forms, QStringLiteral("SettingFunction"))});
-    QList<QWidget*> sections;
-    for (const QString& name : WindowParts::sectionNames())
-        sections.append(make(forms, name));
-    place(window, QStringLiteral("installationScrollArea"), sections);
-    place(window, QStringLiteral("userScrollArea"), {make(forms, QStringLiteral("SettingUser"))});
+    place(window, forms, QStringLiteral("dipswitchSettingScrollArea"), {QStringLiteral("DipSwitchSettingStatus")});
+    place(window, forms, QStringLiteral("functionScrollArea"), {QStringLiteral("SettingFunction")});
+    place(window, forms, QStringLiteral("installationScrollArea"), WindowParts::sectionNames());
+    place(window, forms, QStringLiteral("userScrollArea"), {QStringLiteral("SettingUser")});
 
     QWidget* languagePanel = make(forms, QStringLiteral("LanguageMenu"), window);
     for (int k = 0; k < languageCount; ++k)

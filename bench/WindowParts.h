@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // Finds the parts of a main window by object name, so that the bench works the same on MainDialog and on
-// its bare forms, and keeps working while pages are replaced.
+// its bare forms.
 namespace WindowParts {
 
 // The main stack's pages and the setting stack's tabs, in the form's order.
@@ -16,9 +16,9 @@ enum Tab { FunctionTab = 0, UserTab = 1, ServiceTab = 2, InstallationTab = 3 };
 // The Installation tab's sections, top to bottom; each form names its top widget after its class.
 const QStringList& sectionNames();
 
-// The last widget with that name below the window (pages that MainDialog replaced come first),
-// leaving out the language panel, whose buttons share names with the tool bar's. A lookup is remembered
-// while the widget lives, so that timed actions do not search the window's thousands of widgets.
+// The last widget with that name below the window, leaving out the language panel, whose buttons share
+// names with the tool bar's. A lookup is remembered while the widget lives, so that timed actions do not
+// search the window's thousands of widgets.
 QWidget* find(QWidget* window, const QString& objectName);
 template <typename T>
 T* find(QWidget* window, const QString& objectName)

@@ -21,12 +21,12 @@ fi
 jobs=$(nproc)
 case "$mode" in
   run)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build build -j"$jobs"
     exec ./build/kestrel
     ;;
   test)
-    cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug
+    cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DKESTREL_BUILD_BENCH=ON
     cmake --build build-tests -j"$jobs"
     (cd build-tests && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
     # The same tests again under the address and undefined-behaviour sanitizers.
@@ -37,7 +37,7 @@ case "$mode" in
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
     # The optimised program, as the run command builds it, must start and keep running.
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build build -j"$jobs" --target kestrel
     QT_QPA_PLATFORM=offscreen timeout 5 ./build/kestrel || [ $? -eq 124 ]
     CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz

@@ -24,10 +24,11 @@
 #include <QFile>
 #include <QIcon>
 #include <QJsonObject>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -146,19 +147,19 @@ void MainDialog::initUi()
     loadLanguageData(languageIniPath);
 }
 
+// The form gives each scroll area an empty content with a vertical layout, and the pages are made as its
+// children: a page is built and styled once, where it lives, instead of being moved into a styled window.
+// Raising it keeps the content's children in layout order (the sections are made in another order), the
+// order in which a search by object name meets them.
 void MainDialog::placeInScrollArea(QWidget* page, QWidget* scrollArea)
 {
-    auto* area = static_cast<QScrollArea*>(scrollArea);
-    auto* layout = new QVBoxLayout;
-    layout->addWidget(page);
-    auto* container = new QWidget(area);
-    container->setLayout(layout);
-    area->setWidget(container);
+    static_cast<QScrollArea*>(scrollArea)->widget()->layout()->addWidget(page);
+    page->raise();
 }
 
 void MainDialog::initDipSwitchSettingStatusPageUi()
 {
-    dipSwitchSettingStatus = new DipSwitchSettingStatus;
+    dipSwitchSettingStatus = new DipSwitchSettingStatus(ui->dipswitchSettingScrollAreaWidgetContents);
     connect(this, SIGNAL(changeInstallationLanguage()), dipSwitchSettingStatus, SLOT(changeLanguage()));
     connect(ui->productSelection, SIGNAL(buttonClicked(QString)), dipSwitchSettingStatus, SLOT(changeImage(QString)));
     placeInScrollArea(dipSwitchSettingStatus, ui->dipswitchSettingScrollArea);
@@ -185,18 +186,18 @@ void MainDialog::initSettingPageUi()
 
 void MainDialog::initSettingFunctionUi()
 {
-    settingFunction = new SettingFunction;
+    settingFunction = new SettingFunction(ui->functionscrollAreaWidgetContents);
     connect(this, SIGNAL(changeInstallationLanguage()), settingFunction, SLOT(changeLanguage()));
     placeInScrollArea(settingFunction, ui->functionScrollArea);
 }
 
 void MainDialog::initSettingInstallationUi()
 {
-    installationCool = new InstallationCool;
-    installationHeat = new InstallationHeat;
-    installationAuto = new InstallationaAuto;
-    installationDWH = new InstallationDWH;
-    installationSystemSetting = new InstallationSystemSetting;
+    installationCool = new InstallationCool(ui->installationscrollAreaWidgetContents);
+    installationHeat = new InstallationHeat(ui->installationscrollAreaWidgetContents);
+    installationAuto = new InstallationaAuto(ui->installationscrollAreaWidgetContents);
+    installationDWH = new InstallationDWH(ui->installationscrollAreaWidgetContents);
+    installationSystemSetting = new InstallationSystemSetting(ui->installationscrollAreaWidgetContents);
 
     for (QObject* section : std::initializer_list<QObject*>{installationCool, installationHeat, installationAuto,
                                                              installationDWH, installationSystemSetting})
@@ -207,18 +208,14 @@ void MainDialog::initSettingInstallationUi()
     connect(installationCool, SIGNAL(refreshInstallationPageSignal()), installationAuto, SLOT(refresh()));
     connect(installationHeat, SIGNAL(refreshInstallationPageSignal()), installationAuto, SLOT(refresh()));
 
-    auto* layout = new QVBoxLayout;
     for (QWidget* section : std::initializer_list<QWidget*>{installationSystemSetting, installationCool, installationHeat,
                                                              installationAuto, installationDWH})
-        layout->addWidget(section);
-    auto* container = new QWidget(ui->installationScrollArea);
-    container->setLayout(layout);
-    ui->installationScrollArea->setWidget(container);
+        placeInScrollArea(section, ui->installationScrollArea);
 }
 
 void MainDialog::initSettingUserUi()
 {
-    settingUser = new SettingUser;
+    settingUser = new SettingUser(ui->userscrollAreaWidgetContents);
     connect(this, SIGNAL(changeInstallationLanguage()), settingUser, SLOT(changeLanguage()));
     placeInScrollArea(settingUser, ui->userScrollArea);
 }

@@ -5,11 +5,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 
 namespace {
+
+const char* const installationSections[] = {"InstallationSystemSetting", "InstallationCool", "InstallationHeat",
+                                             "InstallationaAuto", "InstallationDWH"};
 
 QString text(const char* name)
 {
@@ -96,20 +100,51 @@ private slots:
                     .contains("btn_title_minimize_press.png"));
     }
 
+    void pagesAreInTheirScrollAreas_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<int>("position");
+        QTest::newRow("DIP switch") << "DipSwitchSettingStatus" << "dipswitchSettingScrollArea" << 0;
+        QTest::newRow("Function") << "SettingFunction" << "functionScrollArea" << 0;
+        QTest::newRow("User") << "SettingUser" << "userScrollArea" << 0;
+        int position = 0;
+        for (const char* section : installationSections)
+            QTest::newRow(section) << section << "installationScrollArea" << position++;
+    }
+
+    // Each page is made once, straight into its scroll area's content, at its place from the top.
     void pagesAreInTheirScrollAreas()
     {
-        const QStringList pairs[] = {{"dipswitchSettingScrollArea", "DipSwitchSettingStatus"},
-                                     {"functionScrollArea", "SettingFunction"},
-                                     {"userScrollArea", "SettingUser"},
-                                     {"installationScrollArea", "InstallationSystemSetting"}};
-        for (const QStringList& pair : pairs) {
-            auto* area = TestSupport::widget<QScrollArea>(pair[0]);
-            QVERIFY(area);
-            bool found = false;
-            for (QObject* child : area->widget()->children())
-                found = found || child->inherits(qPrintable(pair[1]));
-            QVERIFY2(found, qPrintable(pair[1]));
+        QFETCH(QString, page);
+        QFETCH(QString, area);
+        QFETCH(int, position);
+        QList<QWidget*> instances;
+        for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+            if (page == QLatin1String(widget->metaObject()->className()))
+                instances.append(widget);
         }
+        QCOMPARE(instances.size(), 1);
+        QWidget* content = TestSupport::widget<QScrollArea>(area)->widget();
+        QCOMPARE(instances.first()->parentWidget(), content);
+        QCOMPARE(content->layout()->indexOf(instances.first()), position);
+    }
+
+    // Names repeat across the sections: a search by name meets them top to bottom, whatever order they were made in.
+    void sectionsAreSearchedTopToBottom()
+    {
+        QStringList order;
+        for (QWidget* button : dialog->findChildren<QWidget*>(QStringLiteral("hideButton"))) {
+            for (QWidget* owner = button; owner; owner = owner->parentWidget()) {
+                if (owner->parentWidget() == TestSupport::widget<QScrollArea>("installationScrollArea")->widget())
+                    order.append(QLatin1String(owner->metaObject()->className()));
+            }
+        }
+        order.removeDuplicates();
+        QStringList expected;
+        for (const char* section : installationSections)
+            expected.append(QLatin1String(section));
+        QCOMPARE(order, expected);
     }
 
     void maximiseAlternates()

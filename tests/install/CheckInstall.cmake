@@ -1,0 +1,42 @@
+# Installs BUILD_DIR into a fresh PREFIX and checks what a desktop needs of it: the command link in bin/
+# starts the program from its own folder, and the menu entry has its icon.
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cmake --install into ${PREFIX} failed")
+endif()
+
+set(command ${PREFIX}/bin/kestrel)
+if(NOT IS_SYMLINK ${command})
+  message(FATAL_ERROR "${command} is no link")
+endif()
+get_filename_component(program ${command} REALPATH)
+get_filename_component(expected ${PREFIX}/lib/kestrel/kestrel REALPATH)
+if(NOT program STREQUAL expected)
+  message(FATAL_ERROR "${command} leads to ${program}, not to ${expected}")
+endif()
+
+set(entry ${PREFIX}/share/applications/kestrel.desktop)
+file(STRINGS ${entry} keys REGEX "^(Exec|Icon)=")
+if(NOT keys STREQUAL "Exec=kestrel;Icon=kestrel")
+  message(FATAL_ERROR "${entry} should run `kestrel` with the icon `kestrel`; it has: ${keys}")
+endif()
+foreach(size 48x48 256x256)
+  if(NOT EXISTS ${PREFIX}/share/icons/hicolor/${size}/apps/kestrel.png)
+    message(FATAL_ERROR "no ${size} icon in the hicolor theme")
+  endif()
+endforeach()
+find_program(VALIDATE desktop-file-validate)
+if(VALIDATE)
+  execute_process(COMMAND ${VALIDATE} ${entry} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${entry} is no valid desktop entry")
+  endif()
+endif()
+
+# The program runs until it is closed: started through the link, it must still run when the time is up.
+execute_process(COMMAND ${command} TIMEOUT 3 RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+if(NOT result MATCHES "timeout")
+  message(FATAL_ERROR "${command} ended on its own (${result})")
+endif()
