@@ -536,7 +536,8 @@ void MainDialog::on_saveButton_clicked()
     }
     QString path = filePath;
     if (isNewFile) {
-        path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")));
+        path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")),
+                                            QStringLiteral("json"));
         if (path.isEmpty())
             return;
     }
