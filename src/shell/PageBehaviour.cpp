@@ -1,5 +1,6 @@
 #include "PageBehaviour.h"
 
+#include "DimmedLook.h"
 #include "MainDialog.h"
 #include "Util.h"
 
@@ -78,7 +79,7 @@ void applyStyleSheet(QWidget* widget, const QString& styleSheet)
 
 QString opacityStyle(bool enabled)
 {
-    return enabled ? QStringLiteral("color : #555555;") : QStringLiteral("color : rgba(55,55,55,30%)");
+    return enabled ? QStringLiteral("color : #555555;") : QStringLiteral("color : ") + DimmedLook::textColour();
 }
 
 QString radioTextOpacityStyle(bool enabled)
