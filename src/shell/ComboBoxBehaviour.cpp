@@ -9,7 +9,7 @@
 
 namespace {
 
-// Appended to each box's own style sheet, after the rules that set its colour.
+// Appended to a sheet that styles combo boxes, after the rules that set their colour.
 QString disabledTextRule()
 {
     return QStringLiteral("\nQComboBox:disabled {\n\tcolor: ") + DimmedLook::textColour() + QStringLiteral(";\n}");
@@ -35,12 +35,18 @@ ComboBoxBehaviour::ComboBoxBehaviour(QObject* application)
 bool ComboBoxBehaviour::eventFilter(QObject* watched, QEvent* event)
 {
     // Every event of the program passes here: look at the type before the class.
-    if (event->type() != QEvent::Polish && event->type() != QEvent::Wheel)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::StyleChange) {
+        if (watched->isWidgetType())
+            dimDisabledBoxes(static_cast<QWidget*>(watched));
+        return false;
+    }
+    if (type != QEvent::Polish && type != QEvent::Wheel)
         return false;
     auto* combo = qobject_cast<QComboBox*>(watched);
     if (!combo)
         return false;
-    if (event->type() == QEvent::Polish) {
+    if (type == QEvent::Polish) {
         polish(combo);
         return false;
     }
@@ -58,7 +64,15 @@ void ComboBoxBehaviour::polish(QComboBox* combo)
         combo->setFocusPolicy(Qt::StrongFocus);
     if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate()))
         combo->setItemDelegate(new QStyledItemDelegate(combo));
+}
+
+// A sheet that styles combo boxes, the box's own or a page's, sets one text colour for every state.
+// Run on the widget's first style change, as its form sets the sheet: the widget is not polished yet,
+// so the longer sheet is only stored, where later it would repolish the widget and all inside it.
+void ComboBoxBehaviour::dimDisabledBoxes(QWidget* widget)
+{
+    const QString sheet = widget->styleSheet();
     const QString rule = disabledTextRule();
-    if (!combo->styleSheet().endsWith(rule))
-        combo->setStyleSheet(combo->styleSheet() + rule);
+    if (sheet.contains(QLatin1String("QComboBox")) && !sheet.endsWith(rule))
+        widget->setStyleSheet(sheet + rule);
 }
