@@ -369,7 +369,7 @@ void DipSwitchSettingStatus::setNorlundSubCategory()
         ui->radioNorlundmeterInterfaceNotuse->setChecked(true);
     } else {
         ui->groupBoxMeterInterface->setEnabled(true);
-        ui->radioNorlundmeterInterfaceNotuse->setChecked(false);
+        PageBehaviour::uncheck(ui->radioNorlundmeterInterfaceNotuse);
         if (address == 176)
             ui->radioNorlundAddressB0->setChecked(true);
         else if (address == 177)

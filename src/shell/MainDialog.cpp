@@ -512,7 +512,8 @@ void MainDialog::on_saveButton_clicked()
     if (path.isEmpty())
         return;
     if (settingsDocument.isNewFile()) {
-        path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")));
+        path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")),
+                                           QStringLiteral("json"));
         if (path.isEmpty())
             return;
     }

@@ -1,5 +1,6 @@
 #include "PageBehaviour.h"
 
+#include "DimmedLook.h"
 #include "MainDialog.h"
 #include "Util.h"
 
@@ -56,15 +57,18 @@ void toggleSection(bool& pageShown, QPushButton* hideButton, QFrame* frame)
     frame->show();
 }
 
-// Auto-exclusive radios cannot be unchecked one by one: the last checked one would stay.
+// Qt refuses to uncheck the checked radio of an auto-exclusive group.
+void uncheck(QRadioButton* radio)
+{
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
 void uncheckPair(QRadioButton* first, QRadioButton* second)
 {
-    first->setAutoExclusive(false);
-    second->setAutoExclusive(false);
-    first->setChecked(false);
-    second->setChecked(false);
-    first->setAutoExclusive(true);
-    second->setAutoExclusive(true);
+    uncheck(first);
+    uncheck(second);
 }
 
 void applyStyleSheet(QWidget* widget, const QString& styleSheet)
@@ -75,7 +79,7 @@ void applyStyleSheet(QWidget* widget, const QString& styleSheet)
 
 QString opacityStyle(bool enabled)
 {
-    return enabled ? QStringLiteral("color : #555555;") : QStringLiteral("color : rgba(55,55,55,30%)");
+    return enabled ? QStringLiteral("color : #555555;") : QStringLiteral("color : ") + DimmedLook::textColour();
 }
 
 QString radioTextOpacityStyle(bool enabled)

@@ -26,6 +26,8 @@ void writeUnguarded(const QString& keyPath, const QJsonValue& value);
 void startCollapsed(bool& pageShown, QPushButton* hideButton, QFrame* frame);
 void toggleSection(bool& pageShown, QPushButton* hideButton, QFrame* frame);
 
+// Unchecks a radio even when it is the checked one of its auto-exclusive group.
+void uncheck(QRadioButton* radio);
 // Leaves neither radio of an exclusive pair checked.
 void uncheckPair(QRadioButton* first, QRadioButton* second);
 

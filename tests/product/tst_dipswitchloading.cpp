@@ -1,6 +1,7 @@
 #include "ProductTestHelpers.h"
 
 #include "PageBehaviour.h"
+#include "Util.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -257,6 +258,38 @@ private slots:
         clickOnDipPage(QStringLiteral("radioSilentODU"));
         QVERIFY(dialog->step2Done);
         QCOMPARE(value(QStringLiteral("SettingInfo.installation.silentModePriority")).toString(), QStringLiteral("oduSwitch"));
+    }
+
+    // The page showed the earlier address before; the opened file's address is none of the three radios.
+    void addressOutsideTheListClearsNotUse_data()
+    {
+        QTest::addColumn<int>("earlierAddress");
+        QTest::addColumn<QStringList>("checkedAfter");
+        QTest::newRow("after not use") << 0 << QStringList{};
+        QTest::newRow("after B0") << 176 << QStringList{"radioNorlundAddressB0"};
+    }
+
+    void addressOutsideTheListClearsNotUse()
+    {
+        QFETCH(int, earlierAddress);
+        QFETCH(QStringList, checkedAfter);
+        const QString address = QStringLiteral("SettingInfo.installation.meterInterface.interfaceAdd");
+        startWithDefault(QStringLiteral("R32"));
+        setValue(address, earlierAddress);
+        showStep(2);
+        QJsonDocument stored = dialog->jsonDocument();
+        Util::modifyJsonValue(stored, address, 100);
+        QVERIFY(openFile(writeTemporaryFile(stored.toJson())));
+        QVERIFY(dipPage()->isVisible());
+        QStringList checked;
+        for (const char* name : {"radioNorlundmeterInterfaceNotuse", "radioNorlundAddressB0", "radioNorlundAddressB1"}) {
+            if (dipRadio(QLatin1String(name))->isChecked())
+                checked << QLatin1String(name);
+        }
+        QCOMPARE(checked, checkedAfter);
+        for (const char* field : {"lineEditWHM1", "lineEditWHM2", "lineEditWHM3", "lineEditWHM4"})
+            QVERIFY2(onDipPage<QLineEdit>(QLatin1String(field))->isEnabled(), field);
+        QCOMPARE(value(address).toInt(), 100);
     }
 
     void unreadableFileLoadsNotSetAndWritesNothing()
