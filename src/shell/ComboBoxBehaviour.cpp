@@ -36,11 +36,6 @@ bool ComboBoxBehaviour::eventFilter(QObject* watched, QEvent* event)
 {
     // Every event of the program passes here: look at the type before the class.
     const QEvent::Type type = event->type();
-    if (type == QEvent::StyleChange) {
-        if (watched->isWidgetType())
-            dimDisabledBoxes(static_cast<QWidget*>(watched));
-        return false;
-    }
     if (type != QEvent::Polish && type != QEvent::Wheel)
         return false;
     auto* combo = qobject_cast<QComboBox*>(watched);
@@ -64,15 +59,9 @@ void ComboBoxBehaviour::polish(QComboBox* combo)
         combo->setFocusPolicy(Qt::StrongFocus);
     if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate()))
         combo->setItemDelegate(new QStyledItemDelegate(combo));
-}
-
-// A sheet that styles combo boxes, the box's own or a page's, sets one text colour for every state.
-// Run on the widget's first style change, as its form sets the sheet: the widget is not polished yet,
-// so the longer sheet is only stored, where later it would repolish the widget and all inside it.
-void ComboBoxBehaviour::dimDisabledBoxes(QWidget* widget)
-{
-    const QString sheet = widget->styleSheet();
+    // The box's own sheet, or a page's, gives one text colour for every state; this rule, on the box
+    // itself, wins for the disabled state only.
     const QString rule = disabledTextRule();
-    if (sheet.contains(QLatin1String("QComboBox")) && !sheet.endsWith(rule))
-        widget->setStyleSheet(sheet + rule);
+    if (!combo->styleSheet().endsWith(rule))
+        combo->setStyleSheet(combo->styleSheet() + rule);
 }

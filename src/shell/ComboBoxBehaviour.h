@@ -25,5 +25,4 @@ protected:
 
 private:
     static void polish(QComboBox* combo);
-    static void dimDisabledBoxes(QWidget* widget);
 };
