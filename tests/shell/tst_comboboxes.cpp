@@ -195,7 +195,8 @@ private slots:
             combo->showPopup();
             const QRect row = combo->view()->visualRect(combo->model()->index(0, combo->modelColumn()));
             combo->hidePopup();
-            QVERIFY2(row.height() == listRowHeight, qPrintable(combo->objectName() + QStringLiteral(" row %1").arg(row.height())));
+            QVERIFY2(row.height() == listRowHeight,
+                     qPrintable(combo->objectName() + QStringLiteral(" row %1").arg(row.height())));
             ++checked;
         }
         QVERIFY(checked > 0);

@@ -108,10 +108,14 @@ private slots:
         }
         const QWidget* content = area->widget();
         const QSize view = area->viewport()->size();
-        QVERIFY2(reachable(content->width() - view.width(), area->horizontalScrollBar()),
-                 qPrintable(QStringLiteral("%1: content %2 wide, view %3").arg(area->objectName()).arg(content->width()).arg(view.width())));
-        QVERIFY2(reachable(content->height() - view.height(), area->verticalScrollBar()),
-                 qPrintable(QStringLiteral("%1: content %2 high, view %3").arg(area->objectName()).arg(content->height()).arg(view.height())));
+        const QString sizes = QStringLiteral("%1: content %2 x %3, view %4 x %5")
+                                  .arg(area->objectName())
+                                  .arg(content->width())
+                                  .arg(content->height())
+                                  .arg(view.width())
+                                  .arg(view.height());
+        QVERIFY2(reachable(content->width() - view.width(), area->horizontalScrollBar()), qPrintable(sizes));
+        QVERIFY2(reachable(content->height() - view.height(), area->verticalScrollBar()), qPrintable(sizes));
     }
 };
 
