@@ -1,6 +1,6 @@
 #include "Bench.h"
 
-#include "MainDialog.h"
+#include "app/MainDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

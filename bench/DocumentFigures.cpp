@@ -1,7 +1,7 @@
 #include "Bench.h"
 
-#include "FileDialog.h"
-#include "MainDialog.h"
+#include "pagekit/FileDialog.h"
+#include "app/MainDialog.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "Bench.h"
 
-#include "MainDialog.h"
+#include "app/MainDialog.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -13,7 +13,7 @@ struct PageView
 {
     QString label;
     QString pageName;
-    Step step;
+    WindowParts::Step step;
     Tab tab;
 };
 

@@ -1,7 +1,7 @@
 #include "Bench.h"
 
 #include "BareWindow.h"
-#include "MainDialog.h"
+#include "app/MainDialog.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "Bench.h"
 #include "BareWindow.h"
-#include "MainDialog.h"
+#include "app/MainDialog.h"
 
 #include <QApplication>
 #include <QDir>

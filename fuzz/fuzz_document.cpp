@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the document parser and the key-path reader and writer.
 // The input is "path\nvalue-json\ndocument": a key path, a value to write and a document.
-#include "Util.h"
+#include "model/Util.h"
 
 #include <QByteArray>
 #include <QJsonArray>

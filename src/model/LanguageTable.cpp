@@ -1,6 +1,6 @@
-#include "LanguageTable.h"
+#include "model/LanguageTable.h"
 
-#include "shell/AppFiles.h"
+#include "model/AppFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>

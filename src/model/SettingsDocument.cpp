@@ -1,7 +1,7 @@
 #include "model/SettingsDocument.h"
 
-#include "AppFiles.h"
-#include "Util.h"
+#include "model/AppFiles.h"
+#include "model/Util.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +47,11 @@ void SettingsDocument::setValue(const QString& keyPath, const QJsonValue& value)
 {
     if (m_document.isEmpty())
         return;
+    Util::modifyJsonValue(m_document, keyPath, value);
+}
+
+void SettingsDocument::setValueUnguarded(const QString& keyPath, const QJsonValue& value)
+{
     Util::modifyJsonValue(m_document, keyPath, value);
 }
 

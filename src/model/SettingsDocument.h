@@ -18,6 +18,8 @@ public:
     QJsonValue value(const QString& keyPath) const;
     // Nothing is written into an empty document (none loaded yet, or one that did not parse).
     void setValue(const QString& keyPath, const QJsonValue& value);
+    // Writes even into an empty document, which then holds the one member.
+    void setValueUnguarded(const QString& keyPath, const QJsonValue& value);
 
     // Empty until a document was taken on; a resource path for an embedded default.
     QString filePath() const;

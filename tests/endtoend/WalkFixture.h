@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MainDialog.h"
+#include "app/MainDialog.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
-#include "Util.h"
+#include "model/Util.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

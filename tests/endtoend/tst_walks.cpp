@@ -1,11 +1,11 @@
 #include "WalkFixture.h"
 
-#include "FileDialog.h"
-#include "InstallationCool.h"
-#include "InstallationDWH.h"
-#include "InstallationHeat.h"
-#include "InstallationSystemSetting.h"
-#include "InstallationaAuto.h"
+#include "pagekit/FileDialog.h"
+#include "pages/installation/modes/InstallationCool.h"
+#include "pages/installation/modes/InstallationDWH.h"
+#include "pages/installation/modes/InstallationHeat.h"
+#include "pages/installation/system/InstallationSystemSetting.h"
+#include "pages/installation/modes/InstallationaAuto.h"
 
 #include <QRadioButton>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "TestFiles.h"
-#include "Util.h"
+#include "model/Util.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

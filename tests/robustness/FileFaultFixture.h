@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileDialog.h"
-#include "MainDialog.h"
-#include "MessageBox.h"
+#include "pagekit/FileDialog.h"
+#include "app/MainDialog.h"
+#include "pagekit/MessageBox.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 

@@ -1,9 +1,9 @@
-#include "FileDialog.h"
-#include "MainDialog.h"
-#include "MessageBox.h"
+#include "pagekit/FileDialog.h"
+#include "app/MainDialog.h"
+#include "pagekit/MessageBox.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
-#include "Util.h"
+#include "model/Util.h"
 
 #include <QFile>
 #include <QJsonArray>

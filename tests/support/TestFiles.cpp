@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 
-#include "Util.h"
+#include "model/Util.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "FileDialog.h"
-#include "Util.h"
+#include "pagekit/FileDialog.h"
+#include "model/Util.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainDialog.h"
+#include "app/MainDialog.h"
 
 #include <QJsonValue>
 #include <QString>

@@ -1,0 +1,844 @@
+#include "app/MainDialog.h"
+#include "ui_MainDialog.h"
+
+#include "pagekit/ComboHelpers.h"
+#include "pagekit/PageServices.h"
+#include "pagekit/Validity.h"
+
+#include "model/AppFiles.h"
+#include "pagekit/ComboValue.h"
+#include "pages/product/DipSwitchSettingStatus.h"
+#include "pagekit/FileDialog.h"
+#include "widgets/FrameLess.h"
+#include "pages/installation/modes/InstallationCool.h"
+#include "pages/installation/modes/InstallationDWH.h"
+#include "pages/installation/modes/InstallationHeat.h"
+#include "pages/installation/system/InstallationSystemSetting.h"
+#include "pages/installation/modes/InstallationaAuto.h"
+#include "pages/language/LanguageMenu.h"
+#include "pagekit/MessageBox.h"
+#include "pagekit/PageBehaviour.h"
+#include "pages/settings/SettingFunction.h"
+#include "pages/settings/SettingUser.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <QJsonObject>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+MainDialog* g_mainDialog = nullptr;
+
+namespace {
+
+const QString r410DefaultPath = QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R410.json");
+const QString r32DefaultPath = QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R32.json");
+
+QString stepFocusSheet(int step)
+{
+    return QStringLiteral("QPushButton {border : none;outline : none;background-image: url(:/images/btn_step_%1_focus.png);}"
+                          "QPushButton::hover {border: none; outline: none;background-image: url(:/images/btn_step_%1_focus.png);}")
+        .arg(step);
+}
+
+QString stepNormalSheet(int step)
+{
+    return QStringLiteral("QPushButton {border : none;outline : none;background-image: url(:/images/btn_step_%1_normal.png);}"
+                          "QPushButton::hover {border: none; outline: none;background-image: url(:/images/btn_step_%1_focus.png);}")
+        .arg(step);
+}
+
+const QString stepCompletedSheet =
+    QStringLiteral("QPushButton {border : none;outline : none;background-image: url(:/images/btn_step_completed.png);}");
+
+QString maximumButtonSheet(const QString& image)
+{
+    return QStringLiteral("QPushButton {    border: none;    outline: none;    background-image: url(:/images/btn_title_%1_normal.png);}"
+                          "QPushButton::hover {    border: none;    outline: none;    background-image: url(:/images/btn_title_%1_over.png);}"
+                          "QPushButton::pressed {    border: none;    outline: none;    background-image: url(:/images/btn_title_%1_press.png);}")
+        .arg(image);
+}
+
+
+
+
+} // namespace
+
+MainDialog::MainDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::MainDialog)
+    , m_languageTable(AppFiles::languageFolder())
+{
+    ui->setupUi(this);
+    g_mainDialog = this;
+    PageServices::install(&settingsDocument, &m_languageTable, this);
+
+    // No drop shadow effect: a top-level window cannot paint outside itself, so a shadow under this opaque
+    // window is never seen, while drawing it re-renders and blurs the whole window on every update.
+
+    // Owned by nobody: it deletes itself together with the window.
+    new FrameLess(this, true);
+    ui->languageCombobox->installEventFilter(this);
+
+    updateMaximumButtonUi(isMaximized());
+    initCFTable();
+    initUi();
+}
+
+MainDialog::~MainDialog()
+{
+    PageServices::uninstall(this);
+    delete ui;
+}
+
+void MainDialog::initUi()
+{
+    setWindowTitle(QStringLiteral("Korvel configurator"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/launcher_ic.ico")));
+    initDipSwitchSettingStatusPageUi();
+    initSettingPageUi();
+    initLanguageMenu();
+    initSettingUserUi();
+    ui->settingStackedWidget->setCurrentIndex(0);
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->pathLabel->setText(QString());
+    ui->labelErrorDipSwitch->hide();
+    ui->labelErrorProduct->hide();
+    ui->labelErrorSetting->hide();
+    ui->sideGroupBox->hide();
+    ui->labelVersion->setText(QStringLiteral("Norlund Dravolin SW ver. 1.0 / RMC SW ver. 3.03.1b"));
+    languageIniPath = AppFiles::languageFolder() + QStringLiteral("language.ini");
+    loadLanguageData(languageIniPath);
+}
+
+// The form gives each scroll area an empty content with a vertical layout, and the pages are made as its
+// children: a page is built and styled once, where it lives, instead of being moved into a styled window.
+// Raising it keeps the content's children in layout order (the sections are made in another order), the
+// order in which a search by object name meets them.
+void MainDialog::placeInScrollArea(QWidget* page, QWidget* scrollArea)
+{
+    static_cast<QScrollArea*>(scrollArea)->widget()->layout()->addWidget(page);
+    page->raise();
+}
+
+void MainDialog::initDipSwitchSettingStatusPageUi()
+{
+    dipSwitchSettingStatus = new DipSwitchSettingStatus(ui->dipswitchSettingScrollAreaWidgetContents);
+    connect(this, SIGNAL(changeInstallationLanguage()), dipSwitchSettingStatus, SLOT(changeLanguage()));
+    connect(ui->productSelection, SIGNAL(buttonClicked(QString)), dipSwitchSettingStatus, SLOT(changeImage(QString)));
+    placeInScrollArea(dipSwitchSettingStatus, ui->dipswitchSettingScrollArea);
+}
+
+void MainDialog::initSettingPageUi()
+{
+    connect(ui->functionTabButton, SIGNAL(clicked()), this, SLOT(clickedFunctionTabButton()));
+    ui->functionTabButton->setText(tr("Function"));
+    PageBehaviour::applyStyleSheet(ui->functionTabButton, setTabButonStyleSheet(true));
+    ui->functionTabButton->setSelected(true);
+    connect(ui->userTabButton, SIGNAL(clicked()), this, SLOT(clickedUserTabButton()));
+    ui->userTabButton->setText(tr("User"));
+    ui->userTabButton->setSelected(false);
+    connect(ui->serviceTabButton, SIGNAL(clicked()), this, SLOT(clickedServiceTabButton()));
+    ui->serviceTabButton->setText(tr("Service"));
+    ui->serviceTabButton->setSelected(false);
+    connect(ui->installationTabButton, SIGNAL(clicked()), this, SLOT(clickedInstallationTabButton()));
+    ui->installationTabButton->setText(tr("Installation"));
+    ui->installationTabButton->setSelected(false);
+    initSettingFunctionUi();
+    initSettingInstallationUi();
+}
+
+void MainDialog::initSettingFunctionUi()
+{
+    settingFunction = new SettingFunction(ui->functionscrollAreaWidgetContents);
+    connect(this, SIGNAL(changeInstallationLanguage()), settingFunction, SLOT(changeLanguage()));
+    placeInScrollArea(settingFunction, ui->functionScrollArea);
+}
+
+void MainDialog::initSettingInstallationUi()
+{
+    installationCool = new InstallationCool(ui->installationscrollAreaWidgetContents);
+    installationHeat = new InstallationHeat(ui->installationscrollAreaWidgetContents);
+    installationAuto = new InstallationaAuto(ui->installationscrollAreaWidgetContents);
+    installationDWH = new InstallationDWH(ui->installationscrollAreaWidgetContents);
+    installationSystemSetting = new InstallationSystemSetting(ui->installationscrollAreaWidgetContents);
+
+    for (QObject* section : std::initializer_list<QObject*>{installationCool, installationHeat, installationAuto,
+                                                             installationDWH, installationSystemSetting})
+        connect(this, SIGNAL(changeInstallationLanguage()), section, SLOT(changeLanguage()));
+    for (QObject* section : std::initializer_list<QObject*>{installationCool, installationHeat, installationAuto,
+                                                             installationDWH})
+        connect(installationSystemSetting, SIGNAL(refreshInstallationPageSignal()), section, SLOT(refresh()));
+    connect(installationCool, SIGNAL(refreshInstallationPageSignal()), installationAuto, SLOT(refresh()));
+    connect(installationHeat, SIGNAL(refreshInstallationPageSignal()), installationAuto, SLOT(refresh()));
+
+    for (QWidget* section : std::initializer_list<QWidget*>{installationSystemSetting, installationCool, installationHeat,
+                                                             installationAuto, installationDWH})
+        placeInScrollArea(section, ui->installationScrollArea);
+}
+
+void MainDialog::initSettingUserUi()
+{
+    settingUser = new SettingUser(ui->userscrollAreaWidgetContents);
+    connect(this, SIGNAL(changeInstallationLanguage()), settingUser, SLOT(changeLanguage()));
+    placeInScrollArea(settingUser, ui->userScrollArea);
+}
+
+void MainDialog::initDataSavePageUi()
+{
+}
+
+void MainDialog::changeSelectTextInCombobox()
+{
+}
+
+void MainDialog::on_minimizeButton_clicked()
+{
+    if (languageMenuPanel->isVisible())
+        hideLanguageMenuPanel();
+    showMinimized();
+}
+
+void MainDialog::on_maximumButton_clicked()
+{
+    if (languageMenuPanel->isVisible())
+        hideLanguageMenuPanel();
+    if (isMaximized()) {
+        updateMaximumButtonUi(false);
+        showNormal();
+    } else {
+        updateMaximumButtonUi(true);
+        showMaximized();
+    }
+}
+
+void MainDialog::on_closeButton_clicked()
+{
+    QCoreApplication::quit();
+}
+
+void MainDialog::updateMaximumButtonUi(bool maximized)
+{
+    PageBehaviour::applyStyleSheet(ui->maximumButton,
+                                   maximumButtonSheet(maximized ? QStringLiteral("resize") : QStringLiteral("maximize")));
+}
+
+void MainDialog::setSideGroupBoxVisible(bool visible)
+{
+    ui->sideGroupBox->setVisible(visible);
+}
+
+// ---- Steps, tabs and validity
+
+void MainDialog::setStepButtonFocus(int step)
+{
+    if (step < 1 || step > 4)
+        return;
+    QPushButton* const buttons[] = {ui->productSelectionButton, ui->dipSwitchButton, ui->settingButton};
+    const bool done[] = {step1Done, step2Done, step3Done};
+    for (int k = 1; k <= 3; ++k) {
+        if (!done[k - 1])
+            PageBehaviour::applyStyleSheet(buttons[k - 1], k == step ? stepFocusSheet(k) : stepNormalSheet(k));
+    }
+    PageBehaviour::applyStyleSheet(ui->validationButton, step == 4 ? stepFocusSheet(4) : stepNormalSheet(4));
+}
+
+void MainDialog::setStepCompleted(bool done, int step)
+{
+    switch (step) {
+    case 1:
+        if (done)
+            PageBehaviour::applyStyleSheet(ui->productSelectionButton, stepCompletedSheet);
+        step1Done = done;
+        ui->labelErrorProduct->setVisible(!done);
+        break;
+    case 2:
+        PageBehaviour::applyStyleSheet(ui->dipSwitchButton, done ? stepCompletedSheet : stepFocusSheet(2));
+        step2Done = done;
+        ui->labelErrorDipSwitch->setVisible(!done);
+        break;
+    case 3:
+        PageBehaviour::applyStyleSheet(ui->settingButton, done ? stepCompletedSheet : stepFocusSheet(3));
+        step3Done = done;
+        ui->labelErrorSetting->setVisible(!done);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainDialog::setSettingTabValidation(bool valid, int tab)
+{
+    bool* const flags[] = {&functionValidation, &userValidation, &serviceValidation, &installationValidation};
+    QLabel* const icons[] = {ui->functionValidationIcon, ui->userValidationIcon, ui->serviceValidationIcon,
+                             ui->installationValidationIcon};
+    if (tab >= 0 && tab <= 3) {
+        *flags[tab] = valid;
+        icons[tab]->setVisible(!valid);
+    }
+    step3Done = functionValidation && installationValidation && userValidation;
+    setStepCompleted(step3Done, 3);
+}
+
+void MainDialog::setInstallationSystemSettingValidation(bool valid)
+{
+    setInstallationSectionValidation(InstallationSection::SystemSetting, valid);
+}
+
+void MainDialog::setInstallationCoolValidation(bool valid)
+{
+    setInstallationSectionValidation(InstallationSection::Cool, valid);
+}
+
+void MainDialog::setInstallationHeatValidation(bool valid)
+{
+    setInstallationSectionValidation(InstallationSection::Heat, valid);
+}
+
+void MainDialog::setInstallationAutoValidation(bool valid)
+{
+    setInstallationSectionValidation(InstallationSection::Auto, valid);
+}
+
+void MainDialog::setInstallationDWHValidation(bool valid)
+{
+    setInstallationSectionValidation(InstallationSection::DomesticHotWater, valid);
+}
+
+void MainDialog::setInstallationSectionValidation(InstallationSection section, bool valid)
+{
+    switch (section) {
+    case InstallationSection::SystemSetting:
+        installationSystemSettingValidation = valid;
+        break;
+    case InstallationSection::Cool:
+        installationCoolValidation = valid;
+        break;
+    case InstallationSection::Heat:
+        installationHeatValidation = valid;
+        break;
+    case InstallationSection::Auto:
+        installationAutoValidation = valid;
+        break;
+    case InstallationSection::DomesticHotWater:
+        installationDWHValidation = valid;
+        break;
+    }
+}
+
+bool MainDialog::isStepDone(int step) const
+{
+    switch (step) {
+    case Step::ProductSelection:
+        return step1Done;
+    case Step::DipSwitch:
+        return step2Done;
+    case Step::Setting:
+        return step3Done;
+    default:
+        return false;
+    }
+}
+
+void MainDialog::updateInstallationValidation()
+{
+    installationValidation = installationAutoValidation && installationCoolValidation && installationDWHValidation
+        && installationHeatValidation && installationSystemSettingValidation;
+    ui->installationValidationIcon->setVisible(!installationValidation);
+    step3Done = functionValidation && installationValidation && userValidation;
+    setStepCompleted(step3Done, 3);
+}
+
+void MainDialog::selectSettingTab(int tab)
+{
+    TabButton* const tabs[] = {ui->functionTabButton, ui->userTabButton, ui->serviceTabButton,
+                               ui->installationTabButton};
+    for (int t = 0; t < 4; ++t)
+        tabs[t]->setSelected(t == tab);
+    for (int t = 0; t < 4; ++t)
+        PageBehaviour::applyStyleSheet(tabs[t], setTabButonStyleSheet(t == tab));
+    ui->settingStackedWidget->setCurrentIndex(tab);
+}
+
+void MainDialog::clickedFunctionTabButton()
+{
+    selectSettingTab(0);
+}
+
+void MainDialog::clickedUserTabButton()
+{
+    selectSettingTab(1);
+}
+
+void MainDialog::clickedServiceTabButton()
+{
+    selectSettingTab(2);
+}
+
+void MainDialog::clickedInstallationTabButton()
+{
+    selectSettingTab(3);
+}
+
+QString MainDialog::setTabButonStyleSheet(bool selected)
+{
+    return selected ? QStringLiteral("TabButton {color: #333333;}") : QStringLiteral("TabButton {color: #777777;}");
+}
+
+void MainDialog::on_productSelectionButton_clicked()
+{
+    if (!settingsDocument.filePath().isEmpty())
+        ui->stackedWidget->setCurrentIndex(1);
+}
+
+void MainDialog::on_dipSwitchButton_clicked()
+{
+    if (!settingsDocument.filePath().isEmpty() && step1Done)
+        ui->stackedWidget->setCurrentIndex(2);
+}
+
+void MainDialog::on_settingButton_clicked()
+{
+    if (settingsDocument.filePath().isEmpty() || !step1Done || !step2Done)
+        return;
+    ui->stackedWidget->setCurrentIndex(3);
+    selectSettingTab(0);
+}
+
+void MainDialog::on_validationButton_clicked()
+{
+    ui->validation->setValidationResult(step1Done && step2Done && step3Done);
+    ui->stackedWidget->setCurrentIndex(4);
+}
+
+// ---- Document: New, Open, Save
+
+QJsonDocument MainDialog::jsonDocument() const
+{
+    return settingsDocument.document();
+}
+
+void MainDialog::setJsonDocument(const QJsonDocument& document)
+{
+    settingsDocument.setDocument(document);
+}
+
+QString MainDialog::currentFilePath() const
+{
+    return settingsDocument.filePath();
+}
+
+void MainDialog::saveJsonData(QString keyPath, QJsonValue value)
+{
+    settingsDocument.setValue(keyPath, value);
+}
+
+void MainDialog::startNewFile()
+{
+    step1Done = step2Done = step3Done = false;
+    functionValidation = userValidation = serviceValidation = installationValidation = false;
+    ui->functionValidationIcon->show();
+    ui->installationValidationIcon->show();
+    ui->serviceValidationIcon->show();
+    ui->userValidationIcon->show();
+    ui->productSelectionButton->setEnabled(true);
+    ui->stackedWidget->setCurrentIndex(1);
+    ui->productSelection->newJsonData();
+    ui->sideGroupBox->show();
+}
+
+bool MainDialog::openNewJsonFile(QString refrigerant)
+{
+    const QString word = refrigerant.toUpper();
+    QString path;
+    if (word == QLatin1String("R410"))
+        path = r410DefaultPath;
+    else if (word == QLatin1String("R32"))
+        path = r32DefaultPath;
+    if (!loadJsonData(path)) {
+        qWarning() << "MainDialog::openNewJsonFile failed to open default document for" << refrigerant;
+        return false;
+    }
+    settingsDocument.adopt(path, true);
+    ui->pathLabel->setText(word);
+    return true;
+}
+
+bool MainDialog::openJsonFile()
+{
+    const QString path = FileDialog::getOpenFileName(this, tr("Json File"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")));
+    if (path.isEmpty())
+        return false;
+    QString reason;
+    if (!settingsDocument.load(path, &reason)) {
+        showFileWarning(tr("Open"), tr("Could not open \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
+        return false;
+    }
+    settingsDocument.adopt(path, false);
+    ui->pathLabel->setText(path);
+    ui->productSelectionButton->setEnabled(false);
+    PageBehaviour::applyStyleSheet(ui->productSelectionButton, stepCompletedSheet);
+    step1Done = true;
+    ui->labelErrorProduct->hide();
+    ui->stackedWidget->setCurrentIndex(1);
+    ui->stackedWidget->setCurrentIndex(2);
+    return true;
+}
+
+void MainDialog::on_openButton_clicked()
+{
+    if (openJsonFile())
+        ui->sideGroupBox->show();
+    else
+        qDebug() << "MainDialog::on_openButton_clicked no file opened";
+}
+
+void MainDialog::on_newButton_clicked()
+{
+    startNewFile();
+}
+
+bool MainDialog::loadJsonData(QString path)
+{
+    return settingsDocument.load(path);
+}
+
+void MainDialog::on_saveButton_clicked()
+{
+    if (!(step1Done && step2Done && step3Done))
+        return;
+    QString path = settingsDocument.filePath();
+    if (path.isEmpty())
+        return;
+    if (settingsDocument.isNewFile()) {
+        path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")),
+                                           QStringLiteral("json"));
+        if (path.isEmpty())
+            return;
+    }
+    saveJsonFile(path);
+}
+
+void MainDialog::saveJsonFile(QString path)
+{
+    if (path.isEmpty()) {
+        qWarning() << "MainDialog::saveJsonFile save file path is empty";
+        return;
+    }
+    QString reason;
+    if (!settingsDocument.save(path, &reason))
+        showFileWarning(tr("Save"), tr("Could not save \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
+}
+
+void MainDialog::showFileWarning(const QString& title, const QString& failure, const QString& reason)
+{
+    MessageBox::warning(this, title, failure + QStringLiteral("\n\n") + reason);
+}
+
+QString MainDialog::desktopPath()
+{
+    QString folder = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return folder + QLatin1Char('/');
+}
+
+QString MainDialog::defaultLoadPath()
+{
+    return QString();
+}
+
+QString MainDialog::defaultSavePath()
+{
+    const QString path = desktopPath() + QLatin1Char('/') + QCoreApplication::applicationName();
+    QDir().mkpath(path);
+    return path;
+}
+
+// ---- Validation helpers
+
+bool MainDialog::checkValidationComboBox(QComboBox* comboBox)
+{
+    return Validity::checkValidationComboBox(comboBox);
+}
+
+bool MainDialog::checkValidationLineEdit(QLineEdit* lineEdit)
+{
+    return Validity::checkValidationLineEdit(lineEdit);
+}
+
+bool MainDialog::checkValidationRadio(QRadioButton* first, QRadioButton* second, QRadioButton* third)
+{
+    return Validity::checkValidationRadio(first, second, third);
+}
+
+// ---- Temperature unit and combo helpers
+
+void MainDialog::initCFTable()
+{
+    settingsDocument.initCFTable();
+}
+
+int MainDialog::celsiusToFahrenheit(int celsius) const
+{
+    return settingsDocument.celsiusToFahrenheit(celsius);
+}
+
+int MainDialog::fahrenheitToCelsius(int fahrenheit) const
+{
+    return settingsDocument.fahrenheitToCelsius(fahrenheit);
+}
+
+QString MainDialog::tempConversion() const
+{
+    return settingsDocument.tempConversion();
+}
+
+void MainDialog::setTempConversion(QString unit)
+{
+    settingsDocument.setTempConversion(unit);
+}
+
+bool MainDialog::isFahrenheit() const
+{
+    return settingsDocument.isFahrenheit();
+}
+
+void MainDialog::setRangeValueInComboBox(QComboBox* combo, int lower, int upper, int unitType, int step)
+{
+    ComboHelpers::setRangeValueInComboBox(combo, lower, upper, unitType, step);
+}
+
+void MainDialog::setCurrentValueInComboBox(QComboBox* combo, int value, int unitType)
+{
+    ComboHelpers::setCurrentValueInComboBox(combo, value, unitType);
+}
+
+void MainDialog::setCurrentKeyInComboBox(QComboBox* combo, QString key)
+{
+    ComboHelpers::setCurrentKeyInComboBox(combo, key);
+}
+
+void MainDialog::setComboBoxItems(QComboBox* combo, QStringList items, int index)
+{
+    ComboHelpers::setComboBoxItems(combo, items, index);
+}
+
+void MainDialog::replaceComboBoxItems(QComboBox* combo, QStringList items, int index)
+{
+    ComboHelpers::replaceComboBoxItems(combo, items, index);
+}
+
+int MainDialog::temperatureTextToInt(QString text)
+{
+    return ComboHelpers::temperatureTextToInt(text);
+}
+
+int MainDialog::kelvinTextToInt(QString text)
+{
+    return ComboHelpers::kelvinTextToInt(text);
+}
+
+// ---- Language table
+
+QString MainDialog::languageValue(QString key) const
+{
+    return m_languageTable.languageValue(key);
+}
+
+QString MainDialog::languageValueOrKey(QString key) const
+{
+    return m_languageTable.languageValueOrKey(key);
+}
+
+QString MainDialog::languageKeyOrText(QString text) const
+{
+    return m_languageTable.languageKeyOrText(text);
+}
+
+QString MainDialog::languageKey(QString text) const
+{
+    return m_languageTable.languageKey(text);
+}
+
+QVariantMap MainDialog::languageData() const
+{
+    return m_languageTable.languageData();
+}
+
+QJsonDocument MainDialog::languageDocument() const
+{
+    return m_languageTable.languageDocument();
+}
+
+void MainDialog::setLanguageData(QJsonDocument document)
+{
+    m_languageTable.setLanguageData(document);
+}
+
+LanguageTable& MainDialog::languageTable()
+{
+    return m_languageTable;
+}
+
+void MainDialog::showLanguageWarning(const QString& failure, const QString& reason)
+{
+    MessageBox::warning(this, tr("Language"), failure + QLatin1Char('\n') + reason);
+}
+
+void MainDialog::loadLanguageData(QString iniPath)
+{
+    const std::optional<QString> name = LanguageTable::readLanguageName(iniPath);
+    if (!name) {
+        qWarning() << "MainDialog::loadLanguageData failed to open file:" << iniPath;
+        return;
+    }
+    ui->labelCurrentLanguage->setText(*name);
+    if (!m_languageTable.loadLanguage(*name)) {
+        qWarning() << "MainDialog::loadLanguageData failed to open file:" << m_languageTable.languageFilePath(*name);
+        return;
+    }
+    changeLanguage();
+}
+
+void MainDialog::saveLanguageName(QString name)
+{
+    QString reason;
+    if (!LanguageTable::writeLanguageName(languageIniPath, name, &reason)) {
+        showLanguageWarning(tr("\"%1\" could not be written, so the language stays as it was.").arg(languageIniPath), reason);
+        return;
+    }
+    ui->labelCurrentLanguage->setText(name);
+}
+
+void MainDialog::loadLanguageAnotherPath(QString path)
+{
+    // An empty path is a cancelled dialog: nothing to say.
+    QString name;
+    QString reason;
+    if (path.isEmpty() || !m_languageTable.importLanguageFile(path, &name, &reason)) {
+        qWarning() << "MainDialog::loadLanguageAnotherPath failed to open file:" << path << reason;
+        if (!path.isEmpty())
+            showLanguageWarning(tr("The language file \"%1\" was not loaded.").arg(path), reason);
+        return;
+    }
+    ui->labelCurrentLanguage->setText(name);
+    initLanguageMenu();
+    changeLanguage();
+}
+
+void MainDialog::changeLanguage()
+{
+    ui->newButton->setText(languageValue(QStringLiteral("New")));
+    ui->openButton->setText(languageValue(QStringLiteral("Open")));
+    ui->saveButton->setText(languageValue(QStringLiteral("Save")));
+    ui->labelLanguage->setText(languageValue(QStringLiteral("Language")));
+    ui->labelSlide1->setText(languageValue(QStringLiteral("ProductSelection")));
+    ui->labelSlide2->setText(languageValue(QStringLiteral("DipSwitchSettingStatus")));
+    ui->labelSlide3->setText(languageValue(QStringLiteral("Setting")));
+    ui->labelSlide4->setText(languageValue(QStringLiteral("Validation")));
+    ui->functionTabButton->setText(languageValue(QStringLiteral("Function")));
+    ui->installationTabButton->setText(languageValue(QStringLiteral("Installation")));
+    ui->serviceTabButton->setText(languageValue(QStringLiteral("Service")));
+    ui->userTabButton->setText(languageValue(QStringLiteral("User")));
+    ui->select->changeLanguage();
+    ui->productSelection->changeLanguage();
+    ui->serviceWidget->changeLanguage();
+    ui->validation->changeLanguage();
+    emit changeInstallationLanguage();
+}
+
+void MainDialog::initLanguageMenu()
+{
+    languageMenuOpen = false;
+    // The previous panel stays a hidden child: this can run from inside one of its own slots.
+    languageMenuPanel = new LanguageMenu(this);
+    languageMenuPanel->addLanguageList(m_languageTable.languageNames());
+    languageMenuPanel->close();
+}
+
+void MainDialog::reloadLanguageMenu()
+{
+    initLanguageMenu();
+}
+
+void MainDialog::languageMenu()
+{
+    if (languageMenuOpen)
+        hideLanguageMenuPanel();
+    else
+        showLanguageMenuPanel(100);
+}
+
+void MainDialog::loadDefaultLanguageJsonFile()
+{
+    QFile file(QStringLiteral("/language/English.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "MainDialog::loadDefaultLanguageJsonFile failed to open file:" << file.fileName();
+        return;
+    }
+    setLanguageData(QJsonDocument::fromJson(file.readAll()));
+}
+
+void MainDialog::setLanguageMenuOpen(bool open)
+{
+    languageMenuOpen = open;
+}
+
+void MainDialog::showLanguageMenuPanel(int y)
+{
+    languageMenuOpen = true;
+    languageMenuPanel->move(ui->labelLanguage->x() - 10, y);
+    languageMenuPanel->show();
+    languageMenuPanel->raise();
+}
+
+void MainDialog::hideLanguageMenuPanel()
+{
+    languageMenuOpen = false;
+    languageMenuPanel->hide();
+}
+
+bool MainDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (languageMenuOpen) {
+            hideLanguageMenuPanel();
+            return true;
+        }
+        if (watched == ui->languageCombobox) {
+            showLanguageMenuPanel(ui->toolbarGroupBox->height() + ui->titleFrame->height());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void MainDialog::setUserLanguageData(QJsonDocument document)
+{
+    m_languageTable.setUserLanguageData(document);
+}
+
+void MainDialog::setUserLanguageValue(QString key, QString text)
+{
+    m_languageTable.setUserLanguageValue(key, text);
+}
+
+QVariantMap MainDialog::userLanguageMap() const
+{
+    return m_languageTable.userLanguageMap();
+}
+
+void MainDialog::clearUserLanguage()
+{
+    m_languageTable.clearUserLanguage();
+}

@@ -1,0 +1,67 @@
+#include "pagekit/ComboBoxBehaviour.h"
+
+#include "pagekit/DimmedLook.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Appended to a sheet that styles combo boxes, after the rules that set their colour.
+QString disabledTextRule()
+{
+    return QStringLiteral("\nQComboBox:disabled {\n\tcolor: ") + DimmedLook::textColour() + QStringLiteral(";\n}");
+}
+
+void installComboBoxBehaviour()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new ComboBoxBehaviour(application));
+}
+
+} // namespace
+
+// Runs in every program built from these sources, as its application object is built, so that the
+// boxes of every window and of every test get the behaviour before the first of them is polished.
+Q_COREAPP_STARTUP_FUNCTION(installComboBoxBehaviour)
+
+ComboBoxBehaviour::ComboBoxBehaviour(QObject* application)
+    : QObject(application)
+{
+}
+
+bool ComboBoxBehaviour::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every event of the program passes here: look at the type before the class.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Polish && type != QEvent::Wheel)
+        return false;
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (!combo)
+        return false;
+    if (type == QEvent::Polish) {
+        polish(combo);
+        return false;
+    }
+    if (combo->hasFocus())
+        return false;
+    // Ignored and filtered: Qt hands the wheel on to the parents, up to the page's scroll area.
+    event->ignore();
+    return true;
+}
+
+void ComboBoxBehaviour::polish(QComboBox* combo)
+{
+    // A wheel would first give the box focus and then turn it; clicks and the tab key still focus it.
+    if (combo->focusPolicy() == Qt::WheelFocus)
+        combo->setFocusPolicy(Qt::StrongFocus);
+    if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate()))
+        combo->setItemDelegate(new QStyledItemDelegate(combo));
+    // The box's own sheet, or a page's, gives one text colour for every state; this rule, on the box
+    // itself, wins for the disabled state only.
+    const QString rule = disabledTextRule();
+    if (!combo->styleSheet().endsWith(rule))
+        combo->setStyleSheet(combo->styleSheet() + rule);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+
+// Filling and selecting the pages' combo boxes. Every fill blocks the box's signals; the unit of a
+// temperature box follows the document's unit (see PageCodes.h for the unit types).
+namespace ComboHelpers {
+
+// lower..upper in steps, with the unit type's suffix; in Fahrenheit the bounds are converted and the step is 2.
+void setRangeValueInComboBox(QComboBox* combo, int lower, int upper, int unitType, int step);
+// Selects the item of a stored number (whole degrees Celsius for a temperature); a number outside the list
+// selects the nearer end.
+void setCurrentValueInComboBox(QComboBox* combo, int value, int unitType);
+// Selects the item showing that language key's text, the first item when there is none.
+void setCurrentKeyInComboBox(QComboBox* combo, const QString& key);
+// Fills the box and selects index (-1: the first item).
+void setComboBoxItems(QComboBox* combo, const QStringList& items, int index);
+// Fills the box and selects index, or leaves the first item current for -1.
+void replaceComboBoxItems(QComboBox* combo, const QStringList& items, int index);
+
+// The number of an item, its "°C"/"°F" or "K" cut off.
+int temperatureTextToInt(const QString& text);
+int kelvinTextToInt(const QString& text);
+
+} // namespace ComboHelpers

@@ -1,0 +1,3 @@
+#include "pagekit/PageKitLog.h"
+
+Q_LOGGING_CATEGORY(lcPageKit, "kestrel.pagekit")

@@ -1,0 +1,3 @@
+#include "pages/installation/InstallationLog.h"
+
+Q_LOGGING_CATEGORY(lcInstallation, "kestrel.installation")

@@ -1,0 +1,362 @@
+#include "pages/installation/modes/InstallationCool.h"
+#include "ui_InstallationCool.h"
+
+#include "model/LanguageTable.h"
+#include "pagekit/ComboHelpers.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/PageServices.h"
+#include "pagekit/Validity.h"
+#include "pagekit/PageBehaviour.h"
+#include "pages/installation/modes/WaterTemperatureRules.h"
+
+#include <QDebug>
+#include <QScopedValueRollback>
+
+namespace {
+
+const ModeSection::Keys keys = {
+    QStringLiteral("SettingInfo.installation.coolWaterControlBasis"),
+    QStringLiteral("SettingInfo.installation.settempLimit.coolAir.low_limit"),
+    QStringLiteral("SettingInfo.installation.settempLimit.coolAir.high_limit"),
+    QStringLiteral("SettingInfo.installation.settempLimit.coolWater.low_limit"),
+    QStringLiteral("SettingInfo.installation.settempLimit.coolWater.high_limit"),
+    QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrType"),
+    QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTemp"),
+    QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTempMainZone"),
+    QStringLiteral("SettingInfo.installation.coolAirThermoOnOff"),
+    QStringLiteral("SettingInfo.installation.coolWaterThermoOnOff"),
+    QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.option"),
+    QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.timeOn"),
+    QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.time"),
+    WaterTemperatureRules::WarmerCircuit::MainZone,
+};
+
+const QString fanCoilDisabledKey = QStringLiteral("SettingInfo.installation.UFH_stop.FCU_disable");
+const QString cutOffWaterKey = QStringLiteral("SettingInfo.installation.UFH_stop.watertemp");
+
+QString caption(const char* key)
+{
+    return language().languageValue(QLatin1String(key));
+}
+
+} // namespace
+
+InstallationCool::InstallationCool(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::InstallationCool)
+{
+    ui->setupUi(this);
+    widgets = ModeSection::widgetsOf(ui);
+    PageBehaviour::startCollapsed(pageShown, ui->hideButton, ui->frame);
+    initUi();
+}
+
+InstallationCool::~InstallationCool()
+{
+    delete ui;
+}
+
+void InstallationCool::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    runLoadSequence();
+}
+
+void InstallationCool::refresh()
+{
+    runLoadSequence();
+}
+
+void InstallationCool::runLoadSequence()
+{
+    const QScopedValueRollback<bool> duringLoad(loading, true);
+    loadJsonData();
+    initDefaultTempRange();
+    setloadJsonValue();
+    changeLanguage();
+    validationCheck();
+}
+
+void InstallationCool::initUi()
+{
+    ModeSection::fillFixedLists(widgets);
+    initDefaultTempRange();
+}
+
+void InstallationCool::initDefaultTempRange()
+{
+    const int indoorLowest = ModeSection::isSet(QStringLiteral("IduFuncList.isCoolAir16")) ? 16 : 18;
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, indoorLowest, 22, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboForcerWater, 16, 25, 1, 1);
+}
+
+void InstallationCool::loadJsonData()
+{
+    using ModeSection::isSet;
+    ui->groupBoxControlBasisTemp->setVisible(
+        ModeSection::controlBasisShown(QStringLiteral("IduFuncList.is_coolwatercontrolbasis")));
+    const bool coolingOff = ModeSection::text(QStringLiteral("IduFuncList.is_cool")).toUpper() == QLatin1String("CLR");
+    ui->groupBoxTempIndoorAirTemp->show();
+    ui->groupBoxTempWaterTemp->show();
+    setCoolWaterTempRange();
+    enableTemperatureControl();
+
+    const bool thermo = isSet(QStringLiteral("IduFuncList.is_coolThermoOnOff"));
+    ui->groupBoxTHOnOff->setVisible(thermo);
+    ui->groupBoxTHIndoorAirTemp->setVisible(thermo);
+    ui->groupBoxTHWaterTemp->setVisible(thermo);
+
+    ui->groupBoxTempRange->setVisible(!coolingOff);
+    ui->groupBoxForcedStop->setVisible(!coolingOff);
+
+    const QString fanCoilDisabled = ModeSection::text(fanCoilDisabledKey).toUpper();
+    if (fanCoilDisabled == QLatin1String("SET"))
+        ui->radioFanCoilNotuse->setChecked(true);
+    else if (fanCoilDisabled == QLatin1String("CLR"))
+        ui->radioFanCoilUse->setChecked(true);
+    ui->groupBoxForcedWaterTemp->setEnabled(!ui->radioFanCoilUse->isChecked());
+
+    ui->groupBoxWaterPump->setVisible(isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInCool"))
+                                      && isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInCoolOn")));
+}
+
+void InstallationCool::setCoolWaterTempRange()
+{
+    using ModeSection::text;
+    const bool extended = WaterTemperatureRules::coolExtendedRange(text(QStringLiteral("IduFuncList.is_coolwatercontrolbasis")),
+                                                                   text(QStringLiteral("IduFuncList.isR32")),
+                                                                   text(QStringLiteral("IduFuncList.isR410CoolExpand")));
+    const auto minimum = WaterTemperatureRules::coolWaterMinimum(
+        text(fanCoilDisabledKey), text(QStringLiteral("IduFuncList.isCoolTempMin5")), extended, text(keys.controlBasis));
+    ModeSection::applyWaterLimits(widgets, keys, minimum, WaterTemperatureRules::coolWaterMaximum(extended),
+                                  guardedSave());
+}
+
+void InstallationCool::enableTemperatureControl()
+{
+    ModeSection::enableTemperatureControl(widgets, keys);
+}
+
+void InstallationCool::setControlWaterTempRange()
+{
+    ModeSection::setControlWaterTempRange(widgets, keys, guardedSave());
+}
+
+void InstallationCool::enablePumpOperOptionInCool()
+{
+    const bool timed = ui->radioWaterPumpUse->isChecked();
+    ui->groupBoxOnTimer->setEnabled(timed);
+    ui->groupBoxOffTimer->setEnabled(timed);
+    PageBehaviour::applyStyleSheet(ui->labelOpeartionOn, setOpacity(timed));
+    PageBehaviour::applyStyleSheet(ui->labelOpeartionOff, setOpacity(timed));
+}
+
+void InstallationCool::initSeasonalAutoRange()
+{
+    const QString prefix = QStringLiteral("SettingInfo.installation.seasonalAutoOption.");
+    const int coolMinimum = WaterTemperatureRules::coolSeasonalMinimum(ModeSection::text(keys.controlBasis));
+    const std::pair<const char*, int> ranges[] = {
+        {"coolWaterTemp.min", coolMinimum}, {"coolWaterTempMainZone.min", coolMinimum},
+        {"coolWaterTemp.max", 20},          {"coolWaterTempMainZone.max", 20},
+        {"heatWaterTemp.min", 28},          {"heatWaterTemp.max", 35},
+        {"heatWaterTempMainZone.min", 28},  {"heatWaterTempMainZone.max", 35},
+    };
+    for (const auto& [key, value] : ranges)
+        saveJsonData(prefix + QLatin1String(key), value);
+}
+
+void InstallationCool::setloadJsonValue()
+{
+    ModeSection::selectStoredTemperatures(widgets, keys);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboForcerWater, ModeSection::number(cutOffWaterKey), 1);
+    ModeSection::selectStoredChoices(widgets, keys);
+}
+
+void InstallationCool::changeLanguage()
+{
+    ui->labelTitle->setText(caption("Cool"));
+    ui->labelForced->setText(caption("forcedStopTemp"));
+    ui->labelForcedWaterTemp->setText(caption("WaterTemp"));
+    ui->labelForcedFanCoil->setText(caption("FanCoilUnit"));
+    ui->radioFanCoilNotuse->setText(caption("NotUse"));
+    ui->radioFanCoilUse->setText(caption("Use"));
+    ModeSection::setSharedCaptions(ui);
+    changeLanguageInCombobox();
+}
+
+void InstallationCool::changeLanguageInCombobox()
+{
+    ModeSection::retextLists(widgets);
+}
+
+void InstallationCool::validationCheck()
+{
+    const bool valid = Validity::checkValidationRadio(ui->radioControlTypeAuto, ui->radioControlTypeManual)
+        && Validity::checkValidationRadio(ui->radioFanCoilNotuse, ui->radioFanCoilUse)
+        && Validity::checkValidationRadio(ui->radioWaterPumpNotuse, ui->radioWaterPumpUse);
+    if (!valid)
+        qDebug() << "InstallationCool::validationCheck validation check failed!!";
+    host().setInstallationSectionValidation(InstallationSection::Cool, valid);
+    host().updateInstallationValidation();
+}
+
+QJsonValue InstallationCool::parseJsonData(QString keyPath)
+{
+    return PageBehaviour::read(keyPath);
+}
+
+void InstallationCool::saveJsonData(QString keyPath, QJsonValue value)
+{
+    PageBehaviour::writeWhileShown(pageShown, keyPath, value);
+}
+
+ModeSection::Save InstallationCool::guardedSave()
+{
+    return [this](const QString& keyPath, const QJsonValue& value) { saveJsonData(keyPath, value); };
+}
+
+void InstallationCool::on_hideButton_clicked()
+{
+    PageBehaviour::toggleSection(pageShown, ui->hideButton, ui->frame);
+}
+
+QString InstallationCool::setOpacity(bool enabled)
+{
+    return PageBehaviour::opacityStyle(enabled);
+}
+
+void InstallationCool::on_comboReferenceWater_currentTextChanged(const QString&)
+{
+    if (const std::optional<QString> basis = ModeSection::controlBasisWord(ui->comboReferenceWater))
+        saveJsonData(keys.controlBasis, *basis);
+    setCoolWaterTempRange();
+    if (!loading)
+        initSeasonalAutoRange();
+    validationCheck();
+    emit refreshInstallationPageSignal();
+}
+
+void InstallationCool::on_comboForcerWater_currentTextChanged(const QString&)
+{
+    ModeSection::saveTemperature(ui->comboForcerWater, cutOffWaterKey, guardedSave());
+    validationCheck();
+}
+
+void InstallationCool::fanCoilChosen()
+{
+    validationCheck();
+    setCoolWaterTempRange();
+    ui->groupBoxForcedWaterTemp->setEnabled(!ui->radioFanCoilUse->isChecked());
+}
+
+void InstallationCool::on_radioFanCoilNotuse_clicked()
+{
+    saveJsonData(fanCoilDisabledKey, QStringLiteral("SET"));
+    fanCoilChosen();
+    initSeasonalAutoRange();
+    emit refreshInstallationPageSignal();
+}
+
+void InstallationCool::on_radioFanCoilUse_clicked()
+{
+    saveJsonData(fanCoilDisabledKey, QStringLiteral("CLR"));
+    fanCoilChosen();
+    emit refreshInstallationPageSignal();
+}
+
+void InstallationCool::on_comboTemperatureIndoorMin_currentTextChanged(const QString&)
+{
+    ModeSection::saveTemperature(ui->comboTemperatureIndoorMin, keys.airLow, guardedSave());
+    validationCheck();
+    emit refreshInstallationPageSignal();
+}
+
+void InstallationCool::on_comboTemperatureIndoorMax_currentTextChanged(const QString&)
+{
+    ModeSection::saveTemperature(ui->comboTemperatureIndoorMax, keys.airHigh, guardedSave());
+    validationCheck();
+    emit refreshInstallationPageSignal();
+}
+
+void InstallationCool::on_comboTemperatureWaterMin_currentTextChanged(const QString&)
+{
+    ModeSection::saveTemperature(ui->comboTemperatureWaterMin, keys.waterLow, guardedSave());
+    setControlWaterTempRange();
+    validationCheck();
+    emit refreshInstallationPageSignal();
+}
+
+void InstallationCool::on_comboTemperatureWaterMax_currentTextChanged(const QString&)
+{
+    ModeSection::saveTemperature(ui->comboTemperatureWaterMax, keys.waterHigh, guardedSave());
+    setControlWaterTempRange();
+    validationCheck();
+    emit refreshInstallationPageSignal();
+}
+
+void InstallationCool::on_comboTNIndoorAirTemp_currentTextChanged(const QString&)
+{
+    ModeSection::saveLanguageKey(ui->comboTNIndoorAirTemp, keys.thermoAir, guardedSave());
+    validationCheck();
+}
+
+void InstallationCool::on_comboTNIndoorWaterTemp_currentTextChanged(const QString&)
+{
+    ModeSection::saveLanguageKey(ui->comboTNIndoorWaterTemp, keys.thermoWater, guardedSave());
+    validationCheck();
+}
+
+void InstallationCool::on_radioWaterPumpNotuse_clicked()
+{
+    saveJsonData(keys.pumpOption, QStringLiteral("SET"));
+    enablePumpOperOptionInCool();
+    validationCheck();
+}
+
+void InstallationCool::on_radioWaterPumpUse_clicked()
+{
+    saveJsonData(keys.pumpOption, QStringLiteral("CLR"));
+    enablePumpOperOptionInCool();
+    validationCheck();
+}
+
+void InstallationCool::on_comboWaterPumpOnTimer_currentIndexChanged(int index)
+{
+    ModeSection::saveMinutes(index, keys.pumpOnTime, guardedSave());
+    validationCheck();
+}
+
+void InstallationCool::on_comboWaterPumpOffTimer_currentIndexChanged(int index)
+{
+    ModeSection::saveMinutes(index, keys.pumpOffTime, guardedSave());
+    validationCheck();
+}
+
+void InstallationCool::on_radioControlTypeAuto_clicked()
+{
+    saveJsonData(keys.controlType, QStringLiteral("AUTO"));
+    ModeSection::setControlTypeGroupsEnabled(widgets, false);
+    validationCheck();
+}
+
+void InstallationCool::on_radioControlTypeManual_clicked()
+{
+    saveJsonData(keys.controlType, QStringLiteral("MANUAL"));
+    ModeSection::setControlTypeGroupsEnabled(widgets, true);
+    validationCheck();
+}
+
+void InstallationCool::on_comboControlWaterTemp_currentTextChanged(const QString&)
+{
+    ModeSection::saveConstantWater(widgets, keys, guardedSave());
+    setControlWaterTempRange();
+    validationCheck();
+}
+
+void InstallationCool::on_comboControlMainZoneTemp_currentTextChanged(const QString&)
+{
+    ModeSection::saveTemperature(ui->comboControlMainZoneTemp, keys.mainZoneWater, guardedSave());
+    setControlWaterTempRange();
+    validationCheck();
+}

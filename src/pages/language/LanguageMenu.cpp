@@ -1,0 +1,88 @@
+#include "pages/language/LanguageMenu.h"
+#include "ui_LanguageMenu.h"
+
+#include "pagekit/FileDialog.h"
+#include "pages/language/LanguageItem.h"
+#include "model/LanguageTable.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/PageServices.h"
+#include "pages/language/UserLanguageEditPopup.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+
+LanguageMenu::LanguageMenu(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::LanguageMenu)
+{
+    ui->setupUi(this);
+    // Paint the style sheet's background and border although this is a plain child widget.
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+LanguageMenu::~LanguageMenu()
+{
+    delete ui;
+}
+
+void LanguageMenu::addLanguageList(QStringList names)
+{
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(ui->listWidget);
+        auto* row = new LanguageItem(ui->listWidget);
+        row->setLanguageName(name);
+        item->setSizeHint(row->size());
+        ui->listWidget->setItemWidget(item, row);
+        connect(row, SIGNAL(clickedModifyButton(QString)), this, SLOT(clickedModifyButton(QString)));
+    }
+}
+
+void LanguageMenu::closePanel()
+{
+    close();
+    host().setLanguageMenuOpen(false);
+}
+
+void LanguageMenu::on_listWidget_itemClicked(QListWidgetItem* item)
+{
+    auto* row = qobject_cast<LanguageItem*>(ui->listWidget->itemWidget(item));
+    if (!row)
+        return;
+    host().saveLanguageName(row->languageName());
+    host().loadLanguageData(language().iniPath());
+    host().setLanguageMenuOpen(false);
+    close();
+}
+
+void LanguageMenu::on_newButton_clicked()
+{
+    language().setUserLanguageData(language().languageDocument());
+    closePanel();
+    UserLanguageEditPopup editor;
+    editor.exec();
+}
+
+void LanguageMenu::on_loadButton_clicked()
+{
+    closePanel();
+    host().loadLanguageAnotherPath(FileDialog::getOpenFileName(nullptr, QString(), QString(), QString()));
+}
+
+void LanguageMenu::clickedModifyButton(QString name)
+{
+    closePanel();
+    const QString path = language().languageFilePath(name);
+    qDebug() << "LanguageMenu::clickedModifyButton" << path;
+    loadLanguageJson(path);
+}
+
+void LanguageMenu::loadLanguageJson(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "LanguageMenu::loadLanguageJson failed to open file:" << path;
+        return;
+    }
+    language().setLanguageData(QJsonDocument::fromJson(file.readAll()));
+}

@@ -1,0 +1,126 @@
+#include "pages/language/UserLanguageEditPopup.h"
+#include "ui_UserLanguageEditPopup.h"
+
+#include "model/AppFiles.h"
+#include "pagekit/FileDialog.h"
+#include "widgets/FrameLess.h"
+#include "pages/language/LetterItem.h"
+#include "model/LanguageTable.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/PageServices.h"
+#include "pagekit/MessageBox.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+
+UserLanguageEditPopup::UserLanguageEditPopup(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::UserLanguageEditPopup)
+{
+    ui->setupUi(this);
+    // Owned by nobody: it deletes itself together with the dialog.
+    new FrameLess(this, true);
+    connect(ui->searchLineEdit, SIGNAL(returnPressed()), this, SLOT(returnSearchText()));
+}
+
+UserLanguageEditPopup::~UserLanguageEditPopup()
+{
+    delete ui;
+}
+
+void UserLanguageEditPopup::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    addLanguageData();
+}
+
+void UserLanguageEditPopup::addLanguageData()
+{
+    while (ui->listWidget->count() > 0) {
+        QListWidgetItem* row = ui->listWidget->takeItem(0);
+        delete ui->listWidget->itemWidget(row);
+        delete row;
+    }
+    const QVariantMap texts = language().languageData();
+    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
+        auto* row = new LetterItem(ui->listWidget);
+        const QString text = it.value().toString();
+        ui->listWidget->addLetterItem(text, row, text);
+    }
+}
+
+void UserLanguageEditPopup::searchText(QString text)
+{
+    const QString wanted = text.toUpper();
+    for (int i = 0; i < ui->listWidget->count(); ++i) {
+        QListWidgetItem* row = ui->listWidget->item(i);
+        auto* letter = qobject_cast<LetterItem*>(ui->listWidget->itemWidget(row));
+        row->setHidden(!letter || !letter->lineEditText().toUpper().contains(wanted));
+    }
+}
+
+void UserLanguageEditPopup::returnSearchText()
+{
+    searchText(ui->searchLineEdit->text());
+}
+
+void UserLanguageEditPopup::on_pushButtonSearch_clicked()
+{
+    searchText(ui->searchLineEdit->text());
+}
+
+void UserLanguageEditPopup::on_searchLineEdit_textEdited(QString text)
+{
+    searchText(text);
+}
+
+void UserLanguageEditPopup::on_openButton_clicked()
+{
+    const QString path = FileDialog::getOpenFileName(this, QStringLiteral("Json File"), AppFiles::languageFolder(),
+                                                     AppFiles::jsonFilter(QStringLiteral("JSON File")));
+    if (path.isEmpty())
+        return;
+    qDebug() << "UserLanguageEditPopup::on_openButton_clicked" << " selectedFile:" << path;
+    loadLanguageFile(path);
+}
+
+void UserLanguageEditPopup::loadLanguageFile(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "UserLanguageEditPopup::loadLanguageFile failed to open file:" << path;
+        return;
+    }
+    language().setLanguageData(QJsonDocument::fromJson(file.readAll()));
+    addLanguageData();
+}
+
+void UserLanguageEditPopup::on_closeButton_clicked()
+{
+    language().clearUserLanguage();
+    close();
+}
+
+void UserLanguageEditPopup::on_saveButton_clicked()
+{
+    language().setLanguageData(QJsonDocument::fromVariant(language().userLanguageMap()));
+    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("Save"), AppFiles::languageFolder(),
+                                                     AppFiles::jsonFilter(QStringLiteral("Json File")), QStringLiteral("json"), false);
+    if (path.isEmpty())
+        return;
+    qDebug() << "UserLanguageEditPopup::on_saveButton_clicked saveFilePath:" << path;
+    // The language also goes into the language folder, where language.ini can name it.
+    QString reason;
+    if (!language().saveLanguageFile(path, &reason)) {
+        qWarning() << "UserLanguageEditPopup::on_saveButton_clicked file open failed:" << path << reason;
+        MessageBox::warning(this, tr("Save"), tr("Saving the language to \"%1\" did not complete.").arg(path) + QLatin1Char('\n') + reason);
+        return;
+    }
+    host().saveLanguageName(LanguageTable::languageNameOf(path));
+    host().reloadLanguageMenu();
+    host().changeLanguage();
+    host().loadLanguageData(language().iniPath());
+    host().setLanguageMenuOpen(false);
+    close();
+}

@@ -1,0 +1,3 @@
+#include "pages/product/ProductLog.h"
+
+Q_LOGGING_CATEGORY(lcProduct, "kestrel.product")

@@ -1,0 +1,3 @@
+#include "pages/settings/SettingsLog.h"
+
+Q_LOGGING_CATEGORY(lcSettings, "kestrel.settings")

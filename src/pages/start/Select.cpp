@@ -1,0 +1,56 @@
+#include "pages/start/Select.h"
+
+#include "model/LanguageTable.h"
+#include "pagekit/PageHost.h"
+#include "pagekit/PageServices.h"
+#include "ui_Select.h"
+
+#include <QDebug>
+
+Select::Select(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::Select)
+{
+    ui->setupUi(this);
+    initUi();
+}
+
+Select::~Select()
+{
+    delete ui;
+}
+
+void Select::initUi()
+{
+    ui->label_img_new->setPixmap(QPixmap(QStringLiteral(":/images/img_new.png")));
+    ui->label_img_open->setPixmap(QPixmap(QStringLiteral(":/images/img_open.png")));
+    ui->label_newopen->setText(tr("Please Select New or Open"));
+
+    connect(ui->newButton, &ImageButton::clicked, this, &Select::clickedNewButton);
+    ui->newButton->setText(tr("New"));
+    ui->newButton->setStandardImages();
+
+    connect(ui->openButton, &ImageButton::clicked, this, &Select::clickedOpenButton);
+    ui->openButton->setText(tr("Open"));
+    ui->openButton->setStandardImages();
+}
+
+void Select::clickedNewButton()
+{
+    host().startNewFile();
+}
+
+void Select::clickedOpenButton()
+{
+    if (host().openJsonFile())
+        host().setSideGroupBoxVisible(true);
+    else
+        qWarning() << "Select::clickedOpenButton load json file open failed";
+}
+
+void Select::changeLanguage()
+{
+    ui->newButton->setText(language().languageValue(QStringLiteral("New")));
+    ui->openButton->setText(language().languageValue(QStringLiteral("Open")));
+    ui->label_newopen->setText(language().languageValue(QStringLiteral("SubText")));
+}

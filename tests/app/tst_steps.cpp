@@ -1,0 +1,182 @@
+#include "app/MainDialog.h"
+#include "TestSupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+int currentPage()
+{
+    return TestSupport::widget<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex();
+}
+
+QString sheet(const char* button)
+{
+    return TestSupport::widget<QPushButton>(QLatin1String(button))->styleSheet();
+}
+
+bool hidden(const char* name)
+{
+    return TestSupport::widget<QWidget>(QLatin1String(name))->isHidden();
+}
+
+} // namespace
+
+class StepsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainDialog> dialog;
+
+private slots:
+    void init()
+    {
+        dialog = TestSupport::showMainDialog();
+    }
+
+    void cleanup()
+    {
+        dialog.reset();
+    }
+
+    void stepButtons_data()
+    {
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<bool>("step1");
+        QTest::addColumn<bool>("step2");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        QTest::newRow("no document: product") << false << true << true << "productSelectionButton" << 0;
+        QTest::newRow("no document: dip switch") << false << true << true << "dipSwitchButton" << 0;
+        QTest::newRow("no document: setting") << false << true << true << "settingButton" << 0;
+        QTest::newRow("no document: validation") << false << false << false << "validationButton" << 4;
+        QTest::newRow("document: product") << true << false << false << "productSelectionButton" << 1;
+        QTest::newRow("step 1 open: dip switch") << true << false << false << "dipSwitchButton" << 0;
+        QTest::newRow("step 1 done: dip switch") << true << true << false << "dipSwitchButton" << 2;
+        QTest::newRow("step 2 open: setting") << true << true << false << "settingButton" << 0;
+        QTest::newRow("steps done: setting") << true << true << true << "settingButton" << 3;
+        QTest::newRow("document: validation") << true << false << true << "validationButton" << 4;
+    }
+
+    void stepButtons()
+    {
+        QFETCH(bool, document);
+        QFETCH(bool, step1);
+        QFETCH(bool, step2);
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        if (document)
+            QVERIFY(dialog->openNewJsonFile(QStringLiteral("R32")));
+        dialog->step1Done = step1;
+        dialog->step2Done = step2;
+        TestSupport::click(button);
+        QCOMPARE(currentPage(), page);
+    }
+
+    void validationShowsTheConjunction()
+    {
+        auto* message = TestSupport::widget<QLabel>(QStringLiteral("messageLabel"));
+        TestSupport::click(QStringLiteral("validationButton"));
+        QCOMPARE(message->text(), QStringLiteral("Setup is not complete"));
+        dialog->step1Done = dialog->step2Done = dialog->step3Done = true;
+        TestSupport::click(QStringLiteral("validationButton"));
+        QCOMPARE(message->text(), QStringLiteral("Complete!"));
+    }
+
+    void focusLeavesCompletedSteps()
+    {
+        dialog->setStepCompleted(true, 1);
+        dialog->setStepButtonFocus(2);
+        QVERIFY(sheet("productSelectionButton").contains("btn_step_completed.png"));
+        QVERIFY(sheet("dipSwitchButton").startsWith("QPushButton {border : none;outline : none;background-image: url(:/images/btn_step_2_focus.png);}"));
+        QVERIFY(sheet("settingButton").contains("btn_step_3_normal.png"));
+        QVERIFY(sheet("validationButton").contains("btn_step_4_normal.png"));
+        dialog->setStepButtonFocus(4);
+        QVERIFY(sheet("validationButton").contains("btn_step_4_focus.png"));
+        QVERIFY(sheet("dipSwitchButton").contains("btn_step_2_normal.png"));
+        const QString before = sheet("validationButton");
+        dialog->setStepButtonFocus(5);
+        QCOMPARE(sheet("validationButton"), before);
+    }
+
+    void incompleteStepsShowTheirError()
+    {
+        dialog->setStepCompleted(false, 2);
+        QVERIFY(!hidden("labelErrorDipSwitch"));
+        QVERIFY(sheet("dipSwitchButton").contains("btn_step_2_focus.png"));
+        dialog->setStepCompleted(true, 2);
+        QVERIFY(hidden("labelErrorDipSwitch"));
+        QVERIFY(sheet("dipSwitchButton").contains("btn_step_completed.png"));
+        const QString productSheet = sheet("productSelectionButton");
+        dialog->setStepCompleted(false, 1);
+        QVERIFY(!hidden("labelErrorProduct"));
+        QCOMPARE(sheet("productSelectionButton"), productSheet);
+    }
+
+    void settingStepNeedsFunctionUserAndInstallation()
+    {
+        for (auto setter : {&MainDialog::setInstallationSystemSettingValidation, &MainDialog::setInstallationCoolValidation,
+                            &MainDialog::setInstallationHeatValidation, &MainDialog::setInstallationAutoValidation,
+                            &MainDialog::setInstallationDWHValidation})
+            (dialog.get()->*setter)(true);
+        dialog->updateInstallationValidation();
+        QVERIFY(hidden("installationValidationIcon"));
+        dialog->setSettingTabValidation(true, 0);
+        QVERIFY(!dialog->step3Done);
+        dialog->setSettingTabValidation(false, 2);
+        dialog->setSettingTabValidation(true, 1);
+        QVERIFY(dialog->step3Done);
+        QVERIFY(!hidden("serviceValidationIcon"));
+        QVERIFY(hidden("labelErrorSetting"));
+        QVERIFY(sheet("settingButton").contains("btn_step_completed.png"));
+
+        dialog->setInstallationHeatValidation(false);
+        dialog->updateInstallationValidation();
+        QVERIFY(!dialog->step3Done);
+        QVERIFY(!hidden("installationValidationIcon"));
+        QVERIFY(!hidden("labelErrorSetting"));
+        QVERIFY(sheet("settingButton").contains("btn_step_3_focus.png"));
+
+        // A bad tab number changes no flag but still recomputes the step.
+        dialog->setInstallationHeatValidation(true);
+        dialog->updateInstallationValidation();
+        dialog->step3Done = false;
+        dialog->setSettingTabValidation(false, 7);
+        QVERIFY(dialog->step3Done);
+    }
+
+    void enteringSettingSelectsTheFunctionTab()
+    {
+        QVERIFY(dialog->openNewJsonFile(QStringLiteral("R32")));
+        dialog->step1Done = dialog->step2Done = true;
+        TestSupport::click(QStringLiteral("settingButton"));
+        dialog->clickedInstallationTabButton();
+        auto* tabs = TestSupport::widget<QStackedWidget>(QStringLiteral("settingStackedWidget"));
+        QCOMPARE(tabs->currentIndex(), 3);
+        QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("installationTabButton"))->styleSheet(),
+                 QStringLiteral("TabButton {color: #333333;}"));
+        dialog->step1Done = dialog->step2Done = true;
+        TestSupport::click(QStringLiteral("settingButton"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("functionTabButton"))->styleSheet(),
+                 QStringLiteral("TabButton {color: #333333;}"));
+        QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("installationTabButton"))->styleSheet(),
+                 QStringLiteral("TabButton {color: #777777;}"));
+    }
+
+    void newClearsTabFlagsButNotSections()
+    {
+        dialog->setSettingTabValidation(true, 0);
+        dialog->setSettingTabValidation(true, 1);
+        dialog->startNewFile();
+        QVERIFY(!hidden("functionValidationIcon"));
+        QVERIFY(!hidden("userValidationIcon"));
+        QVERIFY(!hidden("sideGroupBox"));
+        QCOMPARE(currentPage(), 1);
+    }
+};
+
+QTEST_MAIN(StepsTest)
+#include "tst_steps.moc"

@@ -1,0 +1,475 @@
+#include "pagekit/FileDialog.h"
+#include "pages/language/LanguageMenu.h"
+#include "pages/language/LetterItem.h"
+#include "app/MainDialog.h"
+#include "pagekit/MessageBox.h"
+#include "TestFiles.h"
+#include "TestSupport.h"
+#include "pages/language/UserLanguageEditPopup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using TestSupport::languageFolder;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+namespace {
+
+const QByteArray english = R"({"Language":"Language","New":"New","Open":"Open","Save":"Save"})";
+const QByteArray dansk = R"({"Language":"Sprog","New":"Ny","Open":"Aabn","Save":"Gem"})";
+// labelCurrentLanguage's text in the form.
+const QString formLanguageLabel = QStringLiteral("English");
+
+QString folderPath(const QString& name)
+{
+    return languageFolder() + QLatin1Char('/') + name;
+}
+
+// A full disk for the files this process writes from now until it goes out of scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+const rlim_t nearlyFullDisk = 16;
+
+// Everything a failed language action must leave as it was.
+struct Snapshot
+{
+    QByteArray ini;
+    QString label;
+    QStringList texts;
+    QMap<QString, QByteArray> folder;
+    const LanguageMenu* panel = nullptr;
+
+    bool operator==(const Snapshot& other) const
+    {
+        return ini == other.ini && label == other.label && texts == other.texts && folder == other.folder
+            && panel == other.panel;
+    }
+};
+
+LanguageMenu* currentPanel()
+{
+    const QList<LanguageMenu*> panels = g_mainDialog->findChildren<LanguageMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    return panels.isEmpty() ? nullptr : panels.last();
+}
+
+QString labelText(const char* name)
+{
+    return TestSupport::widget<QLabel>(QLatin1String(name))->text();
+}
+
+QString buttonText(const char* name)
+{
+    return TestSupport::widget<QPushButton>(QLatin1String(name))->text();
+}
+
+Snapshot snapshot()
+{
+    Snapshot now;
+    now.ini = readFile(folderPath(QStringLiteral("language.ini")));
+    now.label = labelText("labelCurrentLanguage");
+    now.texts = QStringList{buttonText("newButton"), buttonText("openButton"), buttonText("saveButton"),
+                            labelText("labelLanguage")};
+    const QDir folder(languageFolder());
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        now.folder.insert(entry.fileName(), entry.isSymLink() ? "-> " + entry.symLinkTarget().toUtf8()
+                                                              : entry.isDir() ? QByteArray("folder") : readFile(entry.filePath()));
+    now.panel = currentPanel();
+    return now;
+}
+
+// The panel's Load with the file dialog answered.
+void importThroughThePanel(const QString& path)
+{
+    QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
+    FileDialog::setNextFileName(path);
+    currentPanel()->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
+}
+
+// Runs the language editor from the panel's New and hands it to the test while it is open; the editor is
+// closed afterwards when the test left it open.
+bool withEditor(const std::function<void(UserLanguageEditPopup*)>& act)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<UserLanguageEditPopup*>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        ran = true;
+        act(editor);
+        if (editor->isVisible())
+            editor->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+    });
+    QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
+    currentPanel()->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    return ran;
+}
+
+// Types a new text for "New" (the second row: rows follow the sorted keys).
+void editNew(UserLanguageEditPopup* editor, const QString& text)
+{
+    auto* list = editor->findChild<QListWidget*>(QStringLiteral("listWidget"));
+    auto* row = qobject_cast<LetterItem*>(list->itemWidget(list->item(1)));
+    auto* line = row->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+
+void clickSave(UserLanguageEditPopup* editor, const QString& path)
+{
+    FileDialog::setNextFileName(path);
+    editor->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+}
+
+} // namespace
+
+namespace QTest {
+template <>
+char* toString(const Snapshot& s)
+{
+    return qstrdup(qPrintable(QStringLiteral("ini '%1', label '%2', texts %3, files %4")
+                                  .arg(QString::fromUtf8(s.ini.left(40)), s.label.left(40), s.texts.join('|'),
+                                       QStringList(s.folder.keys()).join('|'))));
+}
+} // namespace QTest
+
+class LanguageFilesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainDialog> dialog;
+    std::unique_ptr<QTemporaryDir> elsewhere;
+
+    QString elsewherePath(const QString& name) const
+    {
+        return elsewhere->path() + QLatin1Char('/') + name;
+    }
+
+    void restart()
+    {
+        dialog.reset();
+        dialog = TestSupport::showMainDialog();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MessageBox::setDefaultAnswer(QMessageBox::Ok);
+    }
+
+    void init()
+    {
+        FileDialog::clearAnswers();
+        MessageBox::clearShownTexts();
+        QDir(languageFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(languageFolder()));
+        writeFile(folderPath("English.json"), english);
+        writeFile(folderPath("language.ini"), "English");
+        elsewhere = std::make_unique<QTemporaryDir>();
+        dialog = TestSupport::showMainDialog();
+    }
+
+    void cleanup()
+    {
+        dialog.reset();
+        elsewhere.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        QDir(languageFolder()).removeRecursively();
+    }
+
+    // ---- Import
+
+    void importFailureChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("alsoNamed");
+        const QString target = folderPath("Dansk.json");
+        QTest::newRow("a folder in the way of the copy") << "folder at target" << "Dansk.json" << target;
+        QTest::newRow("full disk during the copy") << "full disk" << "Dansk.json" << target;
+        QTest::newRow("language.ini itself") << "pick ini" << "" << "";
+        QTest::newRow("language.ini through a symlinked folder") << "pick ini through linked folder" << "" << "";
+        QTest::newRow("a link in the folder to language.ini") << "pick link to ini" << "" << "";
+        QTest::newRow("the target links to language.ini") << "target links to ini" << "Dansk.json" << target;
+        QTest::newRow("not JSON") << "content:not json" << "Notes.txt" << "";
+        QTest::newRow("an empty file") << "content:" << "Empty.json" << "";
+        QTest::newRow("a top-level array") << "content:[{\"New\":\"Ny\"}]" << "Array.json" << "";
+        QTest::newRow("a top-level text") << "content:\"Ny\"" << "Text.json" << "";
+        QTest::newRow("a backslash in the name") << "content:{}" << "a\\b.json" << "";
+        QTest::newRow("a tab in the name") << "content:{}" << "Tab\there.json" << "";
+        QTest::newRow("a pipe") << "fifo" << "Pipe.json" << "";
+        QTest::newRow("a missing file") << "missing" << "Missing.json" << "";
+        QTest::newRow("a folder") << "folder" << "Folder.json" << "";
+    }
+
+    void importFailureChangesNothing()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, picked);
+        QFETCH(QString, alsoNamed);
+        QString path = elsewherePath(picked);
+        if (fault.startsWith("content:"))
+            writeFile(path, fault.mid(8).toUtf8());
+        else if (fault == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (fault == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (fault != "missing" && !picked.isEmpty())
+            writeFile(path, dansk);
+        if (fault == "folder at target")
+            QVERIFY(QDir().mkpath(folderPath("Dansk.json")));
+        if (fault == "target links to ini")
+            QVERIFY(QFile::link(folderPath("language.ini"), folderPath("Dansk.json")));
+        if (fault == "pick ini")
+            path = folderPath("language.ini");
+        if (fault == "pick ini through linked folder") {
+            QVERIFY(QFile::link(languageFolder(), elsewherePath("linked")));
+            path = elsewherePath("linked/language.ini");
+        }
+        if (fault == "pick link to ini") {
+            QVERIFY(QFile::link(folderPath("language.ini"), folderPath("Link.json")));
+            path = folderPath("Link.json");
+        }
+
+        const Snapshot before = snapshot();
+        if (fault == "full disk") {
+            FileSizeLimit full(nearlyFullDisk);
+            importThroughThePanel(path);
+        } else {
+            importThroughThePanel(path);
+        }
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::shownTexts().first().contains(path), qPrintable(MessageBox::shownTexts().first()));
+        QVERIFY2(MessageBox::shownTexts().first().contains(alsoNamed), qPrintable(MessageBox::shownTexts().first()));
+        QCOMPARE(dialog->languageValue(QStringLiteral("New")), QStringLiteral("New"));
+    }
+
+    void importSucceeds_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inFolder");
+        QTest::newRow("from elsewhere") << "Dansk.json" << "Dansk" << false;
+        QTest::newRow("from elsewhere, another suffix") << "Dansk.txt" << "Dansk.txt" << false;
+        QTest::newRow("from the folder") << "Dansk.json" << "Dansk" << true;
+    }
+
+    void importSucceeds()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, name);
+        QFETCH(bool, inFolder);
+        const QString path = inFolder ? folderPath(picked) : elsewherePath(picked);
+        writeFile(path, dansk);
+        importThroughThePanel(path);
+        QCOMPARE(MessageBox::shownTexts(), QStringList());
+        QCOMPARE(readFile(folderPath(name + ".json")), dansk);
+        QCOMPARE(readFile(folderPath("language.ini")), name.toUtf8());
+        QCOMPARE(labelText("labelCurrentLanguage"), name);
+        QCOMPARE(buttonText("newButton"), QStringLiteral("Ny"));
+        restart();
+        QCOMPARE(buttonText("newButton"), QStringLiteral("Ny"));
+    }
+
+    // language.ini is a folder here, so it cannot be written.
+    void unwritableLanguageIniChangesNothing_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("choosing a row") << false;
+        QTest::newRow("importing") << true;
+    }
+
+    void unwritableLanguageIniChangesNothing()
+    {
+        QFETCH(bool, import);
+        writeFile(folderPath("Dansk.json"), dansk);
+        writeFile(elsewherePath("Dansk.json"), dansk);
+        restart();
+        QVERIFY(QFile::remove(folderPath("language.ini")));
+        QVERIFY(QDir().mkpath(folderPath("language.ini")));
+        const Snapshot before = snapshot();
+        if (import) {
+            importThroughThePanel(elsewherePath("Dansk.json"));
+        } else {
+            auto* list = currentPanel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
+            currentPanel()->on_listWidget_itemClicked(list->item(0));
+        }
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::shownTexts().first().contains(folderPath("language.ini")),
+                 qPrintable(MessageBox::shownTexts().first()));
+    }
+
+    void cancelledImportSaysNothing()
+    {
+        const Snapshot before = snapshot();
+        importThroughThePanel(QString());
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(MessageBox::shownTexts(), QStringList());
+    }
+
+    // ---- The editor's Save
+
+    void editorSaveFailureChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("alsoNamed");
+        QTest::newRow("language.ini") << "" << "language/language.ini" << "";
+        QTest::newRow("language.ini through a symlinked folder") << "linked folder" << "linked/language.ini" << "";
+        QTest::newRow("a link in the folder to language.ini") << "link to ini" << "language/Link.json" << "";
+        QTest::newRow("a backslash in the name") << "" << "a\\b.json" << "";
+        QTest::newRow("a tab in the name") << "" << "Tab\there.json" << "";
+        QTest::newRow("a folder where the file goes") << "folder at path" << "Mine.json" << "";
+        QTest::newRow("full disk") << "full disk" << "Mine.json" << "";
+    }
+
+    void editorSaveFailureChangesNothing()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, path);
+        QFETCH(QString, alsoNamed);
+        if (path.startsWith("language/"))
+            path = folderPath(path.mid(9));
+        else
+            path = elsewherePath(path);
+        if (fault == "linked folder")
+            QVERIFY(QFile::link(languageFolder(), elsewherePath("linked")));
+        if (fault == "link to ini")
+            QVERIFY(QFile::link(folderPath("language.ini"), folderPath("Link.json")));
+        if (fault == "folder at path")
+            QVERIFY(QDir().mkpath(path));
+
+        const Snapshot before = snapshot();
+        const QByteArray fileBefore = readFile(path);
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
+            editNew(editor, QStringLiteral("Fresh"));
+            if (fault == "full disk") {
+                FileSizeLimit full(nearlyFullDisk);
+                clickSave(editor, path);
+            } else {
+                clickSave(editor, path);
+            }
+            QVERIFY(editor->isVisible());
+        }));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(readFile(path), fileBefore);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::shownTexts().first().contains(path), qPrintable(MessageBox::shownTexts().first()));
+    }
+
+    // The user's file is written where they chose it, the folder's copy cannot be made.
+    void editorSaveWithoutTheFolderCopy()
+    {
+        const QString path = elsewherePath("Mine.json");
+        QVERIFY(QDir().mkpath(folderPath("Mine.json")));
+        const Snapshot before = snapshot();
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
+            editNew(editor, QStringLiteral("Fresh"));
+            clickSave(editor, path);
+            QVERIFY(editor->isVisible());
+        }));
+        QCOMPARE(snapshot(), before);
+        QVERIFY(readFile(path).contains("\"New\": \"Fresh\""));
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY(MessageBox::shownTexts().first().contains(folderPath("Mine.json")));
+    }
+
+    void editorSaveLandsInTheFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("elsewhere") << "Mine.json" << "Mine";
+        QTest::newRow(".json in the middle") << "my.json.v2.json" << "my.v2";
+        QTest::newRow("another suffix") << "Mine.txt" << "Mine.txt";
+        QTest::newRow("an upper-case suffix") << "Mine.JSON" << "Mine.JSON";
+        QTest::newRow("in the folder") << "language/Mine.json" << "Mine";
+    }
+
+    void editorSaveLandsInTheFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        path = path.startsWith("language/") ? folderPath(path.mid(9)) : elsewherePath(path);
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
+            editNew(editor, QStringLiteral("Fresh"));
+            clickSave(editor, path);
+            QVERIFY(!editor->isVisible());
+        }));
+        QCOMPARE(MessageBox::shownTexts(), QStringList());
+        const QByteArray saved = readFile(path);
+        QVERIFY(saved.contains("\"New\": \"Fresh\""));
+        QCOMPARE(readFile(folderPath(name + ".json")), saved);
+        QCOMPARE(readFile(folderPath("language.ini")), name.toUtf8());
+        QCOMPARE(labelText("labelCurrentLanguage"), name);
+        QCOMPARE(buttonText("newButton"), QStringLiteral("Fresh"));
+        restart();
+        QCOMPARE(buttonText("newButton"), QStringLiteral("Fresh"));
+        QCOMPARE(labelText("labelCurrentLanguage"), name);
+    }
+
+    // ---- language.ini at start
+
+    void startWithAnUnusableName_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("NUL after a good name") << QByteArray("Dansk\0../x", 10) << formLanguageLabel;
+        QTest::newRow("line end") << QByteArray("Dansk\n") << formLanguageLabel;
+        QTest::newRow("10 MB") << QByteArray(10 * 1024 * 1024, 'D') << formLanguageLabel;
+        QTest::newRow("a backslash") << QByteArray("x\\Dansk") << "x\\Dansk";
+    }
+
+    void startWithAnUnusableName()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, label);
+        writeFile(folderPath("Dansk.json"), dansk);
+        writeFile(folderPath("x\\Dansk.json"), dansk);
+        writeFile(folderPath("language.ini"), ini);
+        restart();
+        QCOMPARE(labelText("labelCurrentLanguage"), label);
+        QCOMPARE(buttonText("newButton"), QStringLiteral("New"));
+        QCOMPARE(dialog->languageValue(QStringLiteral("New")), QString());
+    }
+};
+
+QTEST_MAIN(LanguageFilesTest)
+#include "tst_languagefiles.moc"

@@ -1,0 +1,281 @@
+#include "pagekit/FileDialog.h"
+#include "pages/language/LanguageItem.h"
+#include "pages/language/LanguageMenu.h"
+#include "pages/language/LetterItem.h"
+#include "app/MainDialog.h"
+#include "pagekit/MessageBox.h"
+#include "TestFiles.h"
+#include "TestSupport.h"
+#include "pages/language/UserLanguageEditPopup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using TestSupport::languageFolder;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+namespace {
+
+// The panel that the main window shows now: the newest one.
+LanguageMenu* panel()
+{
+    const QList<LanguageMenu*> panels = g_mainDialog->findChildren<LanguageMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    return panels.isEmpty() ? nullptr : panels.last();
+}
+
+QStringList rowNames(LanguageMenu* menu)
+{
+    auto* list = menu->findChild<QListWidget*>(QStringLiteral("listWidget"));
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names.append(qobject_cast<LanguageItem*>(list->itemWidget(list->item(i)))->languageName());
+    return names;
+}
+
+void openPanel()
+{
+    QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
+}
+
+QString newButtonText()
+{
+    return TestSupport::widget<QPushButton>(QStringLiteral("newButton"))->text();
+}
+
+// Runs the language editor from the panel's New and hands it to the test while it is open.
+void withEditor(const std::function<void(UserLanguageEditPopup*)>& act)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<UserLanguageEditPopup*>(QApplication::activeModalWidget());
+        if (editor) {
+            ran = true;
+            act(editor);
+            if (editor->isVisible())
+                editor->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+        }
+    });
+    openPanel();
+    panel()->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
+    QVERIFY(ran);
+}
+
+QList<LetterItem*> visibleRows(UserLanguageEditPopup* editor)
+{
+    auto* list = editor->findChild<QListWidget*>(QStringLiteral("listWidget"));
+    QList<LetterItem*> rows;
+    for (int i = 0; i < list->count(); ++i) {
+        if (!list->item(i)->isHidden())
+            rows.append(qobject_cast<LetterItem*>(list->itemWidget(list->item(i))));
+    }
+    return rows;
+}
+
+void typeInto(LetterItem* row, const QString& text)
+{
+    auto* line = row->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+
+} // namespace
+
+class LanguageMenuTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainDialog> dialog;
+
+private slots:
+    void initTestCase()
+    {
+        MessageBox::setDefaultAnswer(QMessageBox::Ok);
+    }
+
+    void init()
+    {
+        FileDialog::clearAnswers();
+        QDir(languageFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(languageFolder()));
+        writeFile(languageFolder() + "/English.json", R"({"New":"New","Open":"Open","Save":"Save","Both":"Same","HeatingCooling":"Same"})");
+        writeFile(languageFolder() + "/Espanol.json", R"({"New":"Nuevo"})");
+        writeFile(languageFolder() + "/deutsch.JSON", R"({"New":"Neu"})");
+        writeFile(languageFolder() + "/notes.txt", "");
+        writeFile(languageFolder() + "/language.ini", "English");
+        dialog = TestSupport::showMainDialog();
+    }
+
+    void cleanup()
+    {
+        dialog.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        QDir(languageFolder()).removeRecursively();
+    }
+
+    void rowsMatchTheFolder()
+    {
+        QCOMPARE(rowNames(panel()), QStringList({"deutsch.JSON", "English", "Espanol"}));
+    }
+
+    void choosingReTextsAndWritesLanguageIni()
+    {
+        openPanel();
+        QVERIFY(panel()->isVisible());
+        auto* list = panel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        panel()->on_listWidget_itemClicked(list->item(2));
+        QCOMPARE(newButtonText(), QStringLiteral("Nuevo"));
+        QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("Espanol"));
+        QVERIFY(!panel()->isVisible());
+        // The next press on the language box opens the panel again rather than closing it.
+        openPanel();
+        QVERIFY(panel()->isVisible());
+    }
+
+    void modifyLoadsWithoutReTexting()
+    {
+        openPanel();
+        auto* list = panel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        list->itemWidget(list->item(2))->findChild<QPushButton*>(QStringLiteral("buttonModify"))->click();
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(dialog->languageValue(QStringLiteral("New")), QStringLiteral("Nuevo"));
+        QCOMPARE(newButtonText(), QStringLiteral("New"));
+        QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("English"));
+    }
+
+    void importCopiesAndLists()
+    {
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.path() + "/Dansk.json", R"({"New":"Ny"})");
+        LanguageMenu* before = panel();
+        openPanel();
+        FileDialog::setNextFileName(elsewhere.path() + "/Dansk.json");
+        before->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
+        QVERIFY(!before->isVisible());
+        QVERIFY(panel() != before);
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(rowNames(panel()), QStringList({"Dansk", "deutsch.JSON", "English", "Espanol"}));
+        QCOMPARE(newButtonText(), QStringLiteral("Ny"));
+        QCOMPARE(readFile(languageFolder() + "/Dansk.json"), QByteArray(R"({"New":"Ny"})"));
+    }
+
+    void cancelledImportChangesNothing()
+    {
+        LanguageMenu* before = panel();
+        openPanel();
+        FileDialog::setNextFileName(QString());
+        before->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
+        QCOMPARE(panel(), before);
+        QVERIFY(!before->isVisible());
+        QCOMPARE(newButtonText(), QStringLiteral("New"));
+    }
+
+    void searchNarrowsTheList()
+    {
+        withEditor([](UserLanguageEditPopup* editor) {
+            QCOMPARE(visibleRows(editor).size(), 5);
+            auto* search = editor->findChild<QLineEdit*>(QStringLiteral("searchLineEdit"));
+            QTest::keyClicks(search, "SA");
+            QCOMPARE(visibleRows(editor).size(), 3);
+            // The edited text counts, not the reference.
+            typeInto(visibleRows(editor).first(), "x");
+            QTest::keyClick(search, Qt::Key_Return);
+            QCOMPARE(visibleRows(editor).size(), 2);
+            search->clear();
+            editor->searchText(QString());
+            QCOMPARE(visibleRows(editor).size(), 5);
+        });
+    }
+
+    void saveWritesASortedFileThatBecomesCurrent()
+    {
+        const QString target = languageFolder() + "/Mine.json";
+        withEditor([&](UserLanguageEditPopup* editor) {
+            auto* search = editor->findChild<QLineEdit*>(QStringLiteral("searchLineEdit"));
+            QTest::keyClicks(search, "new");
+            typeInto(visibleRows(editor).first(), "Fresh");
+            search->clear();
+            editor->searchText(QString());
+            // Both rows with the text "Same" write to the first key, "Both".
+            typeInto(visibleRows(editor).at(1), "Shared");
+            FileDialog::setNextFileName(target);
+            editor->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+            QVERIFY(!editor->isVisible());
+        });
+        QCOMPARE(FileDialog::lastDefaultSuffix(), QStringLiteral("json"));
+        QCOMPARE(readFile(target), QByteArray("{\n    \"Both\": \"Shared\",\n    \"HeatingCooling\": \"Same\",\n"
+                                              "    \"New\": \"Fresh\",\n    \"Open\": \"Open\",\n    \"Save\": \"Save\"\n}\n"));
+        QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("Mine"));
+        QCOMPARE(newButtonText(), QStringLiteral("Fresh"));
+        QVERIFY(rowNames(panel()).contains("Mine"));
+        QVERIFY(dialog->userLanguageMap().contains("New"));
+    }
+
+    void cancelledSaveKeepsTheEdits()
+    {
+        const QString target = languageFolder() + "/Later.json";
+        withEditor([&](UserLanguageEditPopup* editor) {
+            typeInto(visibleRows(editor).at(2), "Edited");
+            FileDialog::setNextFileName(QString());
+            auto* save = editor->findChild<QPushButton*>(QStringLiteral("saveButton"));
+            save->click();
+            QVERIFY(editor->isVisible());
+            FileDialog::setNextFileName(target);
+            save->click();
+        });
+        QVERIFY(readFile(target).contains("\"New\": \"Edited\""));
+    }
+
+    void closeEmptiesTheBuffer()
+    {
+        withEditor([&](UserLanguageEditPopup* editor) {
+            typeInto(visibleRows(editor).at(2), "Edited");
+            editor->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+        });
+        QVERIFY(dialog->userLanguageMap().isEmpty());
+        QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("English"));
+    }
+
+    void failedOrRefusedSaveLeavesTheFiles()
+    {
+        withEditor([&](UserLanguageEditPopup* editor) {
+            typeInto(visibleRows(editor).at(2), "Edited");
+            auto* save = editor->findChild<QPushButton*>(QStringLiteral("saveButton"));
+            FileDialog::setNextFileName(languageFolder() + "/language.ini");
+            save->click();
+            QVERIFY(editor->isVisible());
+            QVERIFY(QDir().mkpath(languageFolder() + "/Blocked.json"));
+            FileDialog::setNextFileName(languageFolder() + "/Blocked.json");
+            save->click();
+            QVERIFY(editor->isVisible());
+        });
+        QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("English"));
+    }
+
+    void noLanguageGivesAnEmptyEditor()
+    {
+        QFile::remove(languageFolder() + "/language.ini");
+        dialog = TestSupport::showMainDialog();
+        const QString target = languageFolder() + "/Empty.json";
+        withEditor([&](UserLanguageEditPopup* editor) {
+            QCOMPARE(visibleRows(editor).size(), 0);
+            FileDialog::setNextFileName(target);
+            editor->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+        });
+        QCOMPARE(readFile(target), QByteArray("{\n}\n"));
+    }
+};
+
+QTEST_MAIN(LanguageMenuTest)
+#include "tst_languagemenu.moc"
