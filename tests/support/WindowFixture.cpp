@@ -1,0 +1,128 @@
+#include "WindowFixture.h"
+
+#include "FileDialog.h"
+#include "InstallationCool.h"
+#include "InstallationDWH.h"
+#include "InstallationHeat.h"
+#include "InstallationSystemSetting.h"
+#include "InstallationaAuto.h"
+#include "MessageBox.h"
+#include "TestMain.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QJsonDocument>
+#include <QPushButton>
+
+#include <memory>
+
+namespace WindowFixture {
+
+namespace {
+
+struct Shared
+{
+    std::unique_ptr<MainDialog> window;
+    // What the window read at its start, put back when a case changed it.
+    QJsonDocument firstLanguage;
+    QString firstLanguageIniPath;
+};
+
+Shared& shared()
+{
+    static Shared state;
+    return state;
+}
+
+// Widgets have to go while the application still exists, not with the other statics after main.
+void deleteWindow()
+{
+    shared().window.reset();
+}
+
+void build()
+{
+    TestSupport::failOnUnboundSlots();
+    shared().window.reset();
+    shared().window = TestSupport::showMainDialog();
+    shared().firstLanguage = shared().window->languageDocument();
+    shared().firstLanguageIniPath = shared().window->languageIniPath;
+    static const bool deletedOnExit = (qAddPostRoutine(deleteWindow), true);
+    Q_UNUSED(deletedOnExit)
+}
+
+void collapse(QWidget* section)
+{
+    auto* frame = TestSupport::childOf<QFrame>(section, QStringLiteral("frame"));
+    if (!frame->isHidden())
+        TestSupport::childOf<QPushButton>(section, QStringLiteral("hideButton"))->click();
+}
+
+void collapseInstallationSections(MainDialog* window)
+{
+    for (QWidget* section : std::initializer_list<QWidget*>{
+             window->findChild<InstallationSystemSetting*>(), window->findChild<InstallationCool*>(),
+             window->findChild<InstallationHeat*>(), window->findChild<InstallationaAuto*>(),
+             window->findChild<InstallationDWH*>()})
+        collapse(section);
+}
+
+void clearAnswers()
+{
+    FileDialog::clearAnswers();
+    MessageBox::clearAnswers();
+    MessageBox::setDefaultAnswer(QMessageBox::NoButton);
+    MessageBox::clearShownTexts();
+}
+
+void restoreFirstLanguage(MainDialog* window)
+{
+    window->languageIniPath = shared().firstLanguageIniPath;
+    if (!window->userLanguageMap().isEmpty())
+        window->setUserLanguageData(QJsonDocument());
+    if (window->languageDocument() == shared().firstLanguage)
+        return;
+    window->setLanguageData(shared().firstLanguage);
+    window->changeLanguage();
+}
+
+void countNoSectionValid(MainDialog* window)
+{
+    window->setInstallationSystemSettingValidation(false);
+    window->setInstallationCoolValidation(false);
+    window->setInstallationHeatValidation(false);
+    window->setInstallationAutoValidation(false);
+    window->setInstallationDWHValidation(false);
+}
+
+} // namespace
+
+MainDialog* window()
+{
+    if (!shared().window)
+        build();
+    return shared().window.get();
+}
+
+void init(const QString& refrigerant)
+{
+    MainDialog* dialog = window();
+    clearAnswers();
+    restoreFirstLanguage(dialog);
+    // New clears the steps and the tab verdicts; the pages are away while the sections fold up.
+    dialog->startNewFile();
+    QVERIFY(dialog->openNewJsonFile(refrigerant));
+    TestSupport::showStep(0);
+    collapseInstallationSections(dialog);
+    countNoSectionValid(dialog);
+    dialog->clickedFunctionTabButton();
+}
+
+MainDialog* freshWindow()
+{
+    build();
+    return shared().window.get();
+}
+
+} // namespace WindowFixture
