@@ -27,6 +27,8 @@ struct Shared
     // What the window read at its start, put back when a case changed it.
     QJsonDocument firstLanguage;
     QString firstLanguageIniPath;
+    // Set when the pages took the texts of a language after the window was built.
+    bool retexted = false;
 };
 
 Shared& shared()
@@ -48,6 +50,8 @@ void build()
     shared().window = TestSupport::showMainDialog();
     shared().firstLanguage = shared().window->languageDocument();
     shared().firstLanguageIniPath = shared().window->languageIniPath;
+    shared().retexted = false;
+    QObject::connect(shared().window.get(), &MainDialog::changeInstallationLanguage, [] { shared().retexted = true; });
     static const bool deletedOnExit = (qAddPostRoutine(deleteWindow), true);
     Q_UNUSED(deletedOnExit)
 }
@@ -76,15 +80,16 @@ void clearAnswers()
     MessageBox::clearShownTexts();
 }
 
+bool languageChanged(MainDialog* window)
+{
+    return shared().retexted || window->languageDocument() != shared().firstLanguage;
+}
+
 void restoreFirstLanguage(MainDialog* window)
 {
-    window->languageIniPath = shared().firstLanguageIniPath;
-    if (!window->userLanguageMap().isEmpty())
-        window->setUserLanguageData(QJsonDocument());
-    if (window->languageDocument() == shared().firstLanguage)
-        return;
     window->setLanguageData(shared().firstLanguage);
     window->changeLanguage();
+    shared().retexted = false;
 }
 
 void countNoSectionValid(MainDialog* window)
@@ -108,12 +113,20 @@ MainDialog* window()
 void init(const QString& refrigerant)
 {
     MainDialog* dialog = window();
+    // A window that started without a language shows the forms' own texts, which no language brings back.
+    if (languageChanged(dialog) && shared().firstLanguage.isEmpty())
+        dialog = freshWindow();
+    else if (languageChanged(dialog))
+        restoreFirstLanguage(dialog);
+    dialog->languageIniPath = shared().firstLanguageIniPath;
+    if (!dialog->userLanguageMap().isEmpty())
+        dialog->setUserLanguageData(QJsonDocument());
     clearAnswers();
-    restoreFirstLanguage(dialog);
     // New clears the steps and the tab verdicts; the pages are away while the sections fold up.
     dialog->startNewFile();
     QVERIFY(dialog->openNewJsonFile(refrigerant));
     TestSupport::showStep(0);
+    dialog->setSideGroupBoxVisible(false);
     collapseInstallationSections(dialog);
     countNoSectionValid(dialog);
     dialog->clickedFunctionTabButton();
