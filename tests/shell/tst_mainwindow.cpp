@@ -1,4 +1,5 @@
 #include "MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+KESTREL_TEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

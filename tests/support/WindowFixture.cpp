@@ -7,7 +7,6 @@
 #include "InstallationSystemSetting.h"
 #include "InstallationaAuto.h"
 #include "MessageBox.h"
-#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -45,7 +44,6 @@ void deleteWindow()
 
 void build()
 {
-    TestSupport::failOnUnboundSlots();
     shared().window.reset();
     shared().window = TestSupport::showMainDialog();
     shared().firstLanguage = shared().window->languageDocument();
