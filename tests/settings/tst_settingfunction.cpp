@@ -1,7 +1,7 @@
 #include "MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "Util.h"
-#include "TestMain.h"
 #include "WindowFixture.h"
 
 #include <QComboBox>
@@ -162,8 +162,10 @@ private slots:
         QCOMPARE(value("SettingInfo.func.silentTimer.start.ampm"), QJsonValue(storedAmpm));
     }
 
+    // The boxes of a new window stand on their first items, where these stored values put them.
     void unmovedBoxKeepsStoredForm()
     {
+        WindowFixture::freshWindow();
         QJsonDocument document = functionDocument();
         Util::modifyJsonValue(document, "SettingInfo.func.silentTimer.start.hour", 12);
         Util::modifyJsonValue(document, "SettingInfo.func.silentTimer.end.min", 75);

@@ -1,7 +1,7 @@
 #include "MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "Util.h"
-#include "TestMain.h"
 #include "WindowFixture.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "MainDialog.h"
-#include "TestSupport.h"
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "WindowFixture.h"
 
 #include <QLabel>

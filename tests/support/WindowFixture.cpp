@@ -28,6 +28,7 @@ struct Shared
     QString firstLanguageIniPath;
     // Set when the pages took the texts of a language after the window was built.
     bool retexted = false;
+    bool deletedOnExit = false;
 };
 
 Shared& shared()
@@ -50,8 +51,9 @@ void build()
     shared().firstLanguageIniPath = shared().window->languageIniPath;
     shared().retexted = false;
     QObject::connect(shared().window.get(), &MainDialog::changeInstallationLanguage, [] { shared().retexted = true; });
-    static const bool deletedOnExit = (qAddPostRoutine(deleteWindow), true);
-    Q_UNUSED(deletedOnExit)
+    if (!shared().deletedOnExit)
+        qAddPostRoutine(deleteWindow);
+    shared().deletedOnExit = true;
 }
 
 void collapse(QWidget* section)
@@ -90,7 +92,7 @@ void restoreFirstLanguage(MainDialog* window)
     shared().retexted = false;
 }
 
-void countNoSectionValid(MainDialog* window)
+void countSectionsInvalid(MainDialog* window)
 {
     window->setInstallationSystemSettingValidation(false);
     window->setInstallationCoolValidation(false);
@@ -120,13 +122,14 @@ void init(const QString& refrigerant)
     if (!dialog->userLanguageMap().isEmpty())
         dialog->setUserLanguageData(QJsonDocument());
     clearAnswers();
-    // New clears the steps and the tab verdicts; the pages are away while the sections fold up.
+    // New clears the steps and the tab verdicts.
     dialog->startNewFile();
     QVERIFY(dialog->openNewJsonFile(refrigerant));
+    // The start page first: the sections then fold up without loading.
     TestSupport::showStep(0);
     dialog->setSideGroupBoxVisible(false);
     collapseInstallationSections(dialog);
-    countNoSectionValid(dialog);
+    countSectionsInvalid(dialog);
     dialog->clickedFunctionTabButton();
 }
 

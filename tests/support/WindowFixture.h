@@ -19,8 +19,9 @@ MainDialog* window();
 // next one a new window when the first one had no language: the forms' own texts come back no other way.
 void init(const QString& refrigerant = QStringLiteral("R32"));
 
-// Builds the window anew and shares that one from then on, for a case about a window as it is built or
-// about what one window carries from one document to the next.
+// Builds the window anew and shares that one from then on, for a case about a window as it is built, about
+// what one window carries from one document to the next, or whose widgets must start as built (a load
+// leaves what the document does not choose as it was).
 MainDialog* freshWindow();
 
 } // namespace WindowFixture
