@@ -1,11 +1,11 @@
 #include "WalkFixture.h"
 
 #include "FileDialog.h"
-#include "InstallationaAuto.h"
 #include "InstallationCool.h"
 #include "InstallationDWH.h"
 #include "InstallationHeat.h"
 #include "InstallationSystemSetting.h"
+#include "InstallationaAuto.h"
 #include "TestMain.h"
 #include "WindowFixture.h"
 

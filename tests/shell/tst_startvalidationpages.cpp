@@ -67,7 +67,6 @@ private:
     }
     int currentPage() const { return window()->findChild<QStackedWidget*>("stackedWidget")->currentIndex(); }
     bool stepBarVisible() const { return window()->findChild<QGroupBox*>("sideGroupBox")->isVisible(); }
-
 };
 
 void TstStartValidationPages::init()

@@ -32,13 +32,11 @@ class StepsTest : public QObject
 {
     Q_OBJECT
 
-
 private slots:
     void init()
     {
         WindowFixture::init();
     }
-
 
     void stepButtons_data()
     {
