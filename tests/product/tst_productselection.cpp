@@ -123,7 +123,9 @@ private slots:
         click(QStringLiteral("newButton"));
         click(QStringLiteral("radioButtonMiddleTemp"));
         bool seenInOrder = false;
-        connect(productPage(), &ProductSelection::buttonClicked, this, [&](const QString&) {
+        // Heard for this case only: the window outlives it.
+        QObject listener;
+        connect(productPage(), &ProductSelection::buttonClicked, &listener, [&](const QString&) {
             seenInOrder = flag(QStringLiteral("isR32")) == QLatin1String("SET") && settingTabsInvalid() && window()->step1Done;
         });
         click(QStringLiteral("radioButtonR32"));

@@ -8,7 +8,7 @@
 
 using namespace ModeSectionFixture;
 
-// What the cooling and the heating section do alike, each row run on the section its "mode" column names.
+// What the cooling and the heating section do alike: each row runs on the section its first column names.
 namespace {
 
 const QString heaterKey = QStringLiteral("IduFuncList.is_installed_heater");
@@ -27,10 +27,10 @@ const Mode& heatingKeys()
     return mode(heating);
 }
 
-// Every table starts with the mode column; its rows are named "cooling: ..." and "heating: ...".
-void addModeColumn()
+// Every table starts with the section column; its rows are named "cooling: ..." and "heating: ...".
+void addSectionColumn()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("section");
 }
 
 QTestData& row(const QString& modeName, const char* name)
@@ -40,7 +40,7 @@ QTestData& row(const QString& modeName, const char* name)
 
 const Mode& rowMode()
 {
-    return mode(fetch<QString>("mode"));
+    return mode(fetch<QString>("section"));
 }
 
 QWidget* rowSection()
@@ -76,7 +76,7 @@ private slots:
 
     void waterLimitLists_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QVariantMap>("changes");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("minimumList");
@@ -144,7 +144,7 @@ private slots:
 
     void storedLimitsAreClamped_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QString>("refrigerant");
         QTest::addColumn<QVariant>("low");
         QTest::addColumn<QVariant>("high");
@@ -181,7 +181,7 @@ private slots:
 
     void constantWaterInterlock_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QString>("mainZone");
         QTest::addColumn<int>("constant");
         QTest::addColumn<int>("mainZoneTemp");
@@ -240,7 +240,7 @@ private slots:
 
     void refreshSignal_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QString>("widgetName");
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("emitted");
@@ -285,7 +285,7 @@ private slots:
 
     void userBasisChoiceResetsSeasonalRanges_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QVariantMap>("changes");
         QTest::addColumn<QString>("limitBox");
         QTest::addColumn<QString>("limitKey");
@@ -336,7 +336,7 @@ private slots:
 
     void loadDoesNotResetSeasonalRanges_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<bool>("expanded");
         QTest::addColumn<QString>("limitKey");
         QTest::addColumn<int>("storedLimit");
@@ -364,7 +364,7 @@ private slots:
 
     void collapsedLoadWritesNothing_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QVariantMap>("changes");
         const QString installation = QStringLiteral("SettingInfo.installation.");
         row(cooling, "stored values outside the lists")
@@ -393,7 +393,7 @@ private slots:
 
     void groupVisibility_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QVariantMap>("changes");
         QTest::addColumn<QString>("group");
         QTest::addColumn<bool>("visible");
@@ -454,7 +454,7 @@ private slots:
 
     void mainZoneCaptionAndMirror_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QVariant>("flag");
         QTest::addColumn<int>("constant");
         QTest::addColumn<int>("mainZoneTemp");
@@ -485,7 +485,7 @@ private slots:
 
     void controlTypeRadios_data()
     {
-        addModeColumn();
+        addSectionColumn();
         row(cooling, "constant, then auto, then constant");
         row(heating, "constant, then auto, then constant");
     }
@@ -508,7 +508,7 @@ private slots:
 
     void validity_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("expanded");
         QTest::addColumn<bool>("valid");
@@ -542,7 +542,7 @@ private slots:
 
     void fahrenheitChoicesStoreCelsiusInRange_data()
     {
-        addModeColumn();
+        addSectionColumn();
         QTest::addColumn<QVariantMap>("changes");
         QTest::addColumn<QString>("comboName");
         QTest::addColumn<QString>("item");
