@@ -1,4 +1,5 @@
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -173,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+KESTREL_TEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

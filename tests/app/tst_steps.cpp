@@ -1,9 +1,13 @@
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+
+using WindowFixture::window;
 
 namespace {
 
@@ -28,17 +32,10 @@ class StepsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
     void init()
     {
-        dialog = TestSupport::showMainDialog();
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
+        WindowFixture::init();
     }
 
     void stepButtons_data()
@@ -67,10 +64,13 @@ private slots:
         QFETCH(bool, step2);
         QFETCH(QString, button);
         QFETCH(int, page);
+        // Only a new window has no document.
         if (document)
-            QVERIFY(dialog->openNewJsonFile(QStringLiteral("R32")));
-        dialog->step1Done = step1;
-        dialog->step2Done = step2;
+            QVERIFY(window()->openNewJsonFile(QStringLiteral("R32")));
+        else
+            WindowFixture::freshWindow();
+        window()->step1Done = step1;
+        window()->step2Done = step2;
         TestSupport::click(button);
         QCOMPARE(currentPage(), page);
     }
@@ -80,37 +80,37 @@ private slots:
         auto* message = TestSupport::widget<QLabel>(QStringLiteral("messageLabel"));
         TestSupport::click(QStringLiteral("validationButton"));
         QCOMPARE(message->text(), QStringLiteral("Setup is not complete"));
-        dialog->step1Done = dialog->step2Done = dialog->step3Done = true;
+        window()->step1Done = window()->step2Done = window()->step3Done = true;
         TestSupport::click(QStringLiteral("validationButton"));
         QCOMPARE(message->text(), QStringLiteral("Complete!"));
     }
 
     void focusLeavesCompletedSteps()
     {
-        dialog->setStepCompleted(true, 1);
-        dialog->setStepButtonFocus(2);
+        window()->setStepCompleted(true, 1);
+        window()->setStepButtonFocus(2);
         QVERIFY(sheet("productSelectionButton").contains("btn_step_completed.png"));
         QVERIFY(sheet("dipSwitchButton").startsWith("QPushButton {border : none;outline : none;background-image: url(:/images/btn_step_2_focus.png);}"));
         QVERIFY(sheet("settingButton").contains("btn_step_3_normal.png"));
         QVERIFY(sheet("validationButton").contains("btn_step_4_normal.png"));
-        dialog->setStepButtonFocus(4);
+        window()->setStepButtonFocus(4);
         QVERIFY(sheet("validationButton").contains("btn_step_4_focus.png"));
         QVERIFY(sheet("dipSwitchButton").contains("btn_step_2_normal.png"));
         const QString before = sheet("validationButton");
-        dialog->setStepButtonFocus(5);
+        window()->setStepButtonFocus(5);
         QCOMPARE(sheet("validationButton"), before);
     }
 
     void incompleteStepsShowTheirError()
     {
-        dialog->setStepCompleted(false, 2);
+        window()->setStepCompleted(false, 2);
         QVERIFY(!hidden("labelErrorDipSwitch"));
         QVERIFY(sheet("dipSwitchButton").contains("btn_step_2_focus.png"));
-        dialog->setStepCompleted(true, 2);
+        window()->setStepCompleted(true, 2);
         QVERIFY(hidden("labelErrorDipSwitch"));
         QVERIFY(sheet("dipSwitchButton").contains("btn_step_completed.png"));
         const QString productSheet = sheet("productSelectionButton");
-        dialog->setStepCompleted(false, 1);
+        window()->setStepCompleted(false, 1);
         QVERIFY(!hidden("labelErrorProduct"));
         QCOMPARE(sheet("productSelectionButton"), productSheet);
     }
@@ -120,44 +120,44 @@ private slots:
         for (auto setter : {&MainDialog::setInstallationSystemSettingValidation, &MainDialog::setInstallationCoolValidation,
                             &MainDialog::setInstallationHeatValidation, &MainDialog::setInstallationAutoValidation,
                             &MainDialog::setInstallationDWHValidation})
-            (dialog.get()->*setter)(true);
-        dialog->updateInstallationValidation();
+            (window()->*setter)(true);
+        window()->updateInstallationValidation();
         QVERIFY(hidden("installationValidationIcon"));
-        dialog->setSettingTabValidation(true, 0);
-        QVERIFY(!dialog->step3Done);
-        dialog->setSettingTabValidation(false, 2);
-        dialog->setSettingTabValidation(true, 1);
-        QVERIFY(dialog->step3Done);
+        window()->setSettingTabValidation(true, 0);
+        QVERIFY(!window()->step3Done);
+        window()->setSettingTabValidation(false, 2);
+        window()->setSettingTabValidation(true, 1);
+        QVERIFY(window()->step3Done);
         QVERIFY(!hidden("serviceValidationIcon"));
         QVERIFY(hidden("labelErrorSetting"));
         QVERIFY(sheet("settingButton").contains("btn_step_completed.png"));
 
-        dialog->setInstallationHeatValidation(false);
-        dialog->updateInstallationValidation();
-        QVERIFY(!dialog->step3Done);
+        window()->setInstallationHeatValidation(false);
+        window()->updateInstallationValidation();
+        QVERIFY(!window()->step3Done);
         QVERIFY(!hidden("installationValidationIcon"));
         QVERIFY(!hidden("labelErrorSetting"));
         QVERIFY(sheet("settingButton").contains("btn_step_3_focus.png"));
 
         // A bad tab number changes no flag but still recomputes the step.
-        dialog->setInstallationHeatValidation(true);
-        dialog->updateInstallationValidation();
-        dialog->step3Done = false;
-        dialog->setSettingTabValidation(false, 7);
-        QVERIFY(dialog->step3Done);
+        window()->setInstallationHeatValidation(true);
+        window()->updateInstallationValidation();
+        window()->step3Done = false;
+        window()->setSettingTabValidation(false, 7);
+        QVERIFY(window()->step3Done);
     }
 
     void enteringSettingSelectsTheFunctionTab()
     {
-        QVERIFY(dialog->openNewJsonFile(QStringLiteral("R32")));
-        dialog->step1Done = dialog->step2Done = true;
+        QVERIFY(window()->openNewJsonFile(QStringLiteral("R32")));
+        window()->step1Done = window()->step2Done = true;
         TestSupport::click(QStringLiteral("settingButton"));
-        dialog->clickedInstallationTabButton();
+        window()->clickedInstallationTabButton();
         auto* tabs = TestSupport::widget<QStackedWidget>(QStringLiteral("settingStackedWidget"));
         QCOMPARE(tabs->currentIndex(), 3);
         QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("installationTabButton"))->styleSheet(),
                  QStringLiteral("TabButton {color: #333333;}"));
-        dialog->step1Done = dialog->step2Done = true;
+        window()->step1Done = window()->step2Done = true;
         TestSupport::click(QStringLiteral("settingButton"));
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("functionTabButton"))->styleSheet(),
@@ -168,9 +168,9 @@ private slots:
 
     void newClearsTabFlagsButNotSections()
     {
-        dialog->setSettingTabValidation(true, 0);
-        dialog->setSettingTabValidation(true, 1);
-        dialog->startNewFile();
+        window()->setSettingTabValidation(true, 0);
+        window()->setSettingTabValidation(true, 1);
+        window()->startNewFile();
         QVERIFY(!hidden("functionValidationIcon"));
         QVERIFY(!hidden("userValidationIcon"));
         QVERIFY(!hidden("sideGroupBox"));
@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StepsTest)
+KESTREL_TEST_MAIN(StepsTest)
 #include "tst_steps.moc"

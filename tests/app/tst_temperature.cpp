@@ -1,5 +1,6 @@
 #include "pagekit/ComboValue.h"
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -288,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TemperatureTest)
+KESTREL_TEST_MAIN(TemperatureTest)
 #include "tst_temperature.moc"

@@ -6,6 +6,8 @@
 #include "pages/installation/modes/InstallationHeat.h"
 #include "pages/installation/system/InstallationSystemSetting.h"
 #include "pages/installation/modes/InstallationaAuto.h"
+#include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -13,6 +15,8 @@
 #include <functional>
 
 using namespace Walk;
+
+using WindowFixture::window;
 
 namespace {
 
@@ -80,7 +84,6 @@ class WalksTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
     QTemporaryDir folder;
     // What the walk's choices must leave in the saved file, by key path; a later choice overrides an earlier one.
     QMap<QString, QJsonValue> expected;
@@ -127,15 +130,15 @@ class WalksTest : public QObject
             expectUntouchedMembers();
             QVERIFY(TestSupport::openFile(path));
             QCOMPARE(currentStep(), 2);
-            QVERIFY(dialog->step1Done);
+            QVERIFY(window()->step1Done);
             return;
         }
         click("newButton");
         QCOMPARE(currentStep(), 1);
         click("radioButtonMiddleTemp");
         click(product == QLatin1String("R32") ? "radioButtonR32" : "radioButtonR410");
-        QVERIFY(dialog->step1Done);
-        QCOMPARE(dialog->jsonDocument(), TestSupport::defaultDocument(product));
+        QVERIFY(window()->step1Done);
+        QCOMPARE(window()->jsonDocument(), TestSupport::defaultDocument(product));
         click("dipSwitchButton");
         QCOMPARE(currentStep(), 2);
     }
@@ -156,7 +159,7 @@ class WalksTest : public QObject
             type("lineEditWHM1", QStringLiteral("12.5"));
             expectInstallation("meterInterface.interface1", 125);
         }
-        QVERIFY(dialog->step2Done);
+        QVERIFY(window()->step2Done);
     }
 
     void walkFunctionTab()
@@ -249,14 +252,14 @@ class WalksTest : public QObject
     {
         clickTab("functionTabButton");
         clickTab("installationTabButton");
-        QJsonDocument switched = dialog->jsonDocument();
+        QJsonDocument switched = window()->jsonDocument();
         clickTab("userTabButton");
         click(unit == fahrenheit ? "radioFahreheit" : "radioCelicious");
-        QCOMPARE(dialog->isFahrenheit(), unit == fahrenheit);
+        QCOMPARE(window()->isFahrenheit(), unit == fahrenheit);
         expect(unitKey, unit);
         clickTab("installationTabButton");
         Util::modifyJsonValue(switched, unitKey, unit);
-        QCOMPARE(dialog->jsonDocument(), switched);
+        QCOMPARE(window()->jsonDocument(), switched);
         QVERIFY(current(section<InstallationDWH>(), "comboHotWaterMax").endsWith(shown(0).right(2)));
     }
 
@@ -526,25 +529,25 @@ class WalksTest : public QObject
     // the values shown in either unit stay as they were chosen.
     void lookInOtherUnit(const QString& unit)
     {
-        const QJsonDocument chosen = dialog->jsonDocument();
+        const QJsonDocument chosen = window()->jsonDocument();
         const bool otherIsFahrenheit = unit != fahrenheit;
         clickTab("userTabButton");
         click(otherIsFahrenheit ? "radioFahreheit" : "radioCelicious");
         clickTab("installationTabButton");
         QJsonDocument other = chosen;
         Util::modifyJsonValue(other, unitKey, otherIsFahrenheit ? fahrenheit : celsius);
-        QCOMPARE(dialog->jsonDocument(), other);
+        QCOMPARE(window()->jsonDocument(), other);
         QCOMPARE(current(section<InstallationHeat>(), "comboTemperatureWaterMax"), shown(35));
         clickTab("userTabButton");
         click(otherIsFahrenheit ? "radioCelicious" : "radioFahreheit");
         clickTab("installationTabButton");
-        QCOMPARE(dialog->jsonDocument(), chosen);
+        QCOMPARE(window()->jsonDocument(), chosen);
     }
 
     void reachCompleteValidation()
     {
         QVERIFY(!warningShown("installationValidationIcon"));
-        QVERIFY(dialog->step1Done && dialog->step2Done && dialog->step3Done);
+        QVERIFY(window()->step1Done && window()->step2Done && window()->step3Done);
         click("validationButton");
         QCOMPARE(currentStep(), 4);
         QCOMPARE(TestSupport::widget<QLabel>(QStringLiteral("messageLabel"))->text(), text("CompleteMessage"));
@@ -556,8 +559,8 @@ class WalksTest : public QObject
             FileDialog::setNextFileName(path);
         click("saveButton");
         QVERIFY(!FileDialog::hasPendingAnswers());
-        QCOMPARE(dialog->currentFilePath(), path);
-        saved = dialog->jsonDocument();
+        QCOMPARE(window()->currentFilePath(), path);
+        saved = window()->jsonDocument();
         QCOMPARE(TestSupport::readFile(path), saved.toJson(QJsonDocument::Compact));
     }
 
@@ -578,16 +581,16 @@ class WalksTest : public QObject
         }
         click("newButton");
         QVERIFY(TestSupport::openFile(path));
-        QCOMPARE(dialog->jsonDocument(), opened);
+        QCOMPARE(window()->jsonDocument(), opened);
         QCOMPARE(currentStep(), 2);
-        QVERIFY(dialog->step2Done);
+        QVERIFY(window()->step2Done);
         for (const Choice& choice : equipment(product))
             QVERIFY2(TestSupport::widget<QRadioButton>(QLatin1String(choice.radio))->isChecked(), choice.radio);
         click("settingButton");
         for (const char* tab : {"userTabButton", "serviceTabButton", "installationTabButton"})
             clickTab(tab);
-        QCOMPARE(dialog->jsonDocument(), opened);
-        QCOMPARE(dialog->isFahrenheit(), unit == fahrenheit);
+        QCOMPARE(window()->jsonDocument(), opened);
+        QCOMPARE(window()->isFahrenheit(), unit == fahrenheit);
         QCOMPARE(current(section<InstallationHeat>(), "comboTemperatureWaterMax"), shown(35));
         QCOMPARE(current(section<InstallationHeat>(), "comboControlWaterTemp"), shown(35));
     }
@@ -639,16 +642,16 @@ private slots:
         QVERIFY(folder.isValid());
     }
 
+    // Every walk starts in a new window, as at the program's start.
     void init()
     {
-        dialog = TestSupport::showMainDialog();
+        WindowFixture::freshWindow();
         QCOMPARE(text("CompleteMessage"), QStringLiteral("Complete!"));
     }
 
     void cleanup()
     {
         FileDialog::clearAnswers();
-        dialog.reset();
     }
 
     void walk_data()
@@ -680,5 +683,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WalksTest)
+KESTREL_TEST_MAIN(WalksTest)
 #include "tst_walks.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "model/Util.h"
 
 #include <QJsonArray>
@@ -104,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(KeyPathTest)
+KESTREL_TEST_GUILESS_MAIN(KeyPathTest)
 #include "tst_keypath.moc"

@@ -1,5 +1,6 @@
 #include "app/MainDialog.h"
 #include "pagekit/PageBehaviour.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -235,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PageBehaviourTest)
+KESTREL_TEST_MAIN(PageBehaviourTest)
 #include "tst_pagebehaviour.moc"

@@ -1,5 +1,6 @@
 #include "app/MainDialog.h"
 #include "pagekit/TempValue.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -44,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TempValueTest)
+KESTREL_TEST_MAIN(TempValueTest)
 #include "tst_tempvalue.moc"

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "model/Util.h"
 
 #include <QJsonArray>
@@ -336,5 +337,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DefaultDocumentsTest)
+KESTREL_TEST_GUILESS_MAIN(DefaultDocumentsTest)
 #include "tst_defaultdocuments.moc"

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(EnglishLanguageTest)
+KESTREL_TEST_GUILESS_MAIN(EnglishLanguageTest)
 #include "tst_englishlanguage.moc"

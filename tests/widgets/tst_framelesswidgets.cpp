@@ -1,6 +1,7 @@
 #include "widgets/FrameLess.h"
 #include "widgets/ImageButton.h"
 #include "widgets/TabButton.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QHoverEvent>
@@ -651,5 +652,5 @@ void TstFramelessWidgets::imageButtonSlices()
     QCOMPARE(image.pixel(199, 37), right);
 }
 
-QTEST_MAIN(TstFramelessWidgets)
+KESTREL_TEST_MAIN(TstFramelessWidgets)
 #include "tst_framelesswidgets.moc"

@@ -11,23 +11,6 @@
 // Helpers shared by the step 1 and step 2 tests.
 namespace ProductTest {
 
-inline QtMessageHandler previousMessageHandler = nullptr;
-
-// A slot whose name matches no signal fails silently in the program; make it end the test run.
-inline void failOnUnboundSlots(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("No matching signal for"))) {
-        fprintf(stderr, "%s\n", qPrintable(message));
-        abort();
-    }
-    previousMessageHandler(type, context, message);
-}
-
-inline void catchUnboundSlots()
-{
-    previousMessageHandler = qInstallMessageHandler(failOnUnboundSlots);
-}
-
 inline ProductSelection* productPage()
 {
     return TestSupport::widget<ProductSelection>(QStringLiteral("productSelection"));

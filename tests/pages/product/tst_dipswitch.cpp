@@ -1,4 +1,6 @@
 #include "ProductTestHelpers.h"
+#include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,6 +8,8 @@
 
 using namespace TestSupport;
 using namespace ProductTest;
+
+using WindowFixture::window;
 
 namespace {
 
@@ -30,28 +34,21 @@ class DipSwitchFormTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
     void initTestCase()
     {
-        catchUnboundSlots();
         installEnglish();
     }
 
     void init()
     {
-        dialog = showMainDialog();
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
+        WindowFixture::init();
     }
 
     void builtState()
     {
-        QCOMPARE(dialog->findChildren<DipSwitchSettingStatus*>().size(), 1);
+        WindowFixture::freshWindow();
+        QCOMPARE(window()->findChildren<DipSwitchSettingStatus*>().size(), 1);
         QCOMPARE(pins(), QStringLiteral("00000000 0000 0000"));
         QCOMPARE(checkedRadios(), QStringList{QStringLiteral("radioFlowAlways")});
         QCOMPARE(boardPicture(), QStringLiteral("border: none;"));
@@ -91,8 +88,10 @@ private slots:
         QCOMPARE(shown.toString(), text);
     }
 
+    // The board starts without a picture in a new window only.
     void boardFollowsTheLastRefrigerant()
     {
+        WindowFixture::freshWindow();
         const QString document = writeTemporaryFile(R"({"product":"awhp"})");
         QVERIFY(openFile(document));
         QCOMPARE(boardPicture(), QStringLiteral("border: none;"));
@@ -156,14 +155,14 @@ private slots:
     {
         startWithDefault(QStringLiteral("R32"));
         showStep(2);
-        const QJsonDocument before = dialog->jsonDocument();
+        const QJsonDocument before = window()->jsonDocument();
         const QString guide = pins();
         clickOnDipPage(QStringLiteral("DipSwitch22"));
         clickOnDipPage(QStringLiteral("DipSwitch11"));
         QCOMPARE(pins(), guide);
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(window()->jsonDocument(), before);
     }
 };
 
-QTEST_MAIN(DipSwitchFormTest)
+KESTREL_TEST_MAIN(DipSwitchFormTest)
 #include "tst_dipswitch.moc"

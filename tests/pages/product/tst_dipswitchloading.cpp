@@ -1,6 +1,8 @@
 #include "ProductTestHelpers.h"
 
 #include "pagekit/PageBehaviour.h"
+#include "TestMain.h"
+#include "WindowFixture.h"
 #include "model/Util.h"
 
 #include <QGroupBox>
@@ -8,6 +10,8 @@
 
 using namespace TestSupport;
 using namespace ProductTest;
+
+using WindowFixture::window;
 
 namespace {
 
@@ -66,22 +70,10 @@ class DipSwitchLoadingTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
-    void initTestCase()
-    {
-        catchUnboundSlots();
-    }
-
     void init()
     {
-        dialog = showMainDialog();
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
+        WindowFixture::init();
     }
 
     void load_data()
@@ -192,6 +184,8 @@ private slots:
         QFETCH(QString, guide);
         QFETCH(QStringList, hidden);
         QFETCH(QVariantMap, written);
+        // A load leaves the radios that the document does not choose as they were: each load in a new window.
+        WindowFixture::freshWindow();
         loadVariant(base, changes);
         showStep(2);
         QCOMPARE(checkedRadios(), sorted(checked));
@@ -199,7 +193,7 @@ private slots:
         QCOMPARE(hiddenParts(), hidden);
         for (auto entry = written.cbegin(); entry != written.cend(); ++entry)
             QCOMPARE(value(keyPath(entry.key())).toVariant(), entry.value());
-        QVERIFY(dialog->step2Done);
+        QVERIFY(window()->step2Done);
     }
 
     void roleRadiosFollowTheLoadedRole_data()
@@ -240,23 +234,24 @@ private slots:
         startWithDefault(QStringLiteral("R410"));
         setValue(QStringLiteral("SettingInfo.installation.seasonalAutoOption.heatWaterTemp.max"), 40);
         showStep(2);
-        const QJsonDocument first = dialog->jsonDocument();
+        const QJsonDocument first = window()->jsonDocument();
         QCOMPARE(value(QStringLiteral("SettingInfo.installation.seasonalAutoOption.heatWaterTemp.max")).toInt(), 40);
         showDipSwitchStep();
-        QCOMPARE(dialog->jsonDocument(), first);
+        QCOMPARE(window()->jsonDocument(), first);
     }
 
     void silentPriorityWordIsComparedExactly()
     {
+        WindowFixture::freshWindow();
         loadVariant(QStringLiteral("R32"), {{"product", "pelvaro"}, {"isOduFunctionMS", "SET"}, {"isSilentPriority", "SET"},
                                              {"installation.OduFunctionMS", "MASTER"},
                                              {"installation.silentModePriority", "ODUSWITCH"}});
         showStep(2);
         QVERIFY(!dipRadio(QStringLiteral("radioSilentODU"))->isChecked());
         QVERIFY(!dipRadio(QStringLiteral("radioSilentRemote"))->isChecked());
-        QVERIFY(!dialog->step2Done);
+        QVERIFY(!window()->step2Done);
         clickOnDipPage(QStringLiteral("radioSilentODU"));
-        QVERIFY(dialog->step2Done);
+        QVERIFY(window()->step2Done);
         QCOMPARE(value(QStringLiteral("SettingInfo.installation.silentModePriority")).toString(), QStringLiteral("oduSwitch"));
     }
 
@@ -277,7 +272,7 @@ private slots:
         startWithDefault(QStringLiteral("R32"));
         setValue(address, earlierAddress);
         showStep(2);
-        QJsonDocument stored = dialog->jsonDocument();
+        QJsonDocument stored = window()->jsonDocument();
         Util::modifyJsonValue(stored, address, 100);
         QVERIFY(openFile(writeTemporaryFile(stored.toJson())));
         QVERIFY(dipPage()->isVisible());
@@ -294,17 +289,18 @@ private slots:
 
     void unreadableFileLoadsNotSetAndWritesNothing()
     {
+        WindowFixture::freshWindow();
         QVERIFY(openFile(writeTemporaryFile("not json")));
         QVERIFY(dipPage()->isVisible());
-        QVERIFY(dialog->jsonDocument().isEmpty());
+        QVERIFY(window()->jsonDocument().isEmpty());
         QCOMPARE(checkedRadios(), sorted({"radioAdditionalAirNotUse", "radioAntifreezeNotuse", "radioFlowAlways",
                                           "radioNorlundmeterInterfaceNotuse", "radioThermostatNone", "radioDhwNotUse",
                                           "radioOperationBoth", "radioElectricHeaterNotuse"}));
         QCOMPARE(pins(), QStringLiteral("00010000 0000 0000"));
         QCOMPARE(onDipPage<QLineEdit>(QStringLiteral("lineEditWHM4"))->text(), QStringLiteral("0"));
-        QVERIFY(dialog->step2Done);
+        QVERIFY(window()->step2Done);
     }
 };
 
-QTEST_MAIN(DipSwitchLoadingTest)
+KESTREL_TEST_MAIN(DipSwitchLoadingTest)
 #include "tst_dipswitchloading.moc"

@@ -1,6 +1,8 @@
 #include "ProductTestHelpers.h"
 
 #include "pagekit/PageBehaviour.h"
+#include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +10,8 @@
 
 using namespace TestSupport;
 using namespace ProductTest;
+
+using WindowFixture::window;
 
 namespace {
 
@@ -80,22 +84,10 @@ class DipSwitchOptionsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
-    void initTestCase()
-    {
-        catchUnboundSlots();
-    }
-
     void init()
     {
-        dialog = showMainDialog();
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
+        WindowFixture::init();
     }
 
     void option_data()
@@ -299,12 +291,13 @@ private slots:
 
     void beforeTheFirstShowOnlyTheGuideChanges()
     {
+        WindowFixture::freshWindow();
         startWithDefault(QStringLiteral("R32"));
-        const QJsonDocument before = dialog->jsonDocument();
+        const QJsonDocument before = window()->jsonDocument();
         clickOnDipPage(QStringLiteral("radioDhwUse"));
         clickOnDipPage(QStringLiteral("radioElectricHeater1"));
         QCOMPARE(pins(), QStringLiteral("00100100 0000 0000"));
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(window()->jsonDocument(), before);
     }
 
     void pulseTyping_data()
@@ -370,5 +363,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DipSwitchOptionsTest)
+KESTREL_TEST_MAIN(DipSwitchOptionsTest)
 #include "tst_dipswitchoptions.moc"

@@ -1,4 +1,6 @@
 #include "ProductTestHelpers.h"
+#include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -6,6 +8,8 @@
 
 using namespace TestSupport;
 using namespace ProductTest;
+
+using WindowFixture::window;
 
 namespace {
 
@@ -51,27 +55,21 @@ class ProductSelectionTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
     void initTestCase()
     {
-        catchUnboundSlots();
         installEnglish();
     }
 
     void init()
     {
-        dialog = showMainDialog();
+        WindowFixture::init();
     }
 
-    void cleanup()
-    {
-        dialog.reset();
-    }
-
+    // A new window: no document until a refrigerant is chosen.
     void showSelectsTheHeatPump()
     {
+        WindowFixture::freshWindow();
         QVERIFY(radio("radioButtonPelvaro")->isEnabled());
         click(QStringLiteral("newButton"));
         QCOMPARE(currentPage(), 1);
@@ -82,8 +80,8 @@ private slots:
         QVERIFY(!radio("radioButtonHighTemp")->isEnabled());
         QVERIFY(radio("radioButtonMiddleTemp")->isEnabled());
         QVERIFY(onProductPage<QLabel>(QStringLiteral("label_img_awhp"))->isHidden());
-        QVERIFY(!dialog->step1Done);
-        QVERIFY(dialog->jsonDocument().isEmpty());
+        QVERIFY(!window()->step1Done);
+        QVERIFY(window()->jsonDocument().isEmpty());
     }
 
     void refrigerantLoadsItsDefault_data()
@@ -113,7 +111,7 @@ private slots:
         QCOMPARE(value(QStringLiteral("SettingInfo.installation.settempLimit.heatWater.high_limit")).toInt(), heatWaterLimit);
         QCOMPARE(widget<QLabel>(QStringLiteral("pathLabel"))->text(), word);
         QVERIFY(settingTabsInvalid());
-        QVERIFY(dialog->step1Done);
+        QVERIFY(window()->step1Done);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().first().toString(), word);
         QCOMPARE(boardPicture(), QStringLiteral("QLabel {   background-image: url(:/images/img_pcb_%1.png);}").arg(word));
@@ -125,8 +123,10 @@ private slots:
         click(QStringLiteral("newButton"));
         click(QStringLiteral("radioButtonMiddleTemp"));
         bool seenInOrder = false;
-        connect(productPage(), &ProductSelection::buttonClicked, this, [&](const QString&) {
-            seenInOrder = flag(QStringLiteral("isR32")) == QLatin1String("SET") && settingTabsInvalid() && dialog->step1Done;
+        // Heard for this case only: the window outlives it.
+        QObject listener;
+        connect(productPage(), &ProductSelection::buttonClicked, &listener, [&](const QString&) {
+            seenInOrder = flag(QStringLiteral("isR32")) == QLatin1String("SET") && settingTabsInvalid() && window()->step1Done;
         });
         click(QStringLiteral("radioButtonR32"));
         QVERIFY(seenInOrder);
@@ -138,9 +138,9 @@ private slots:
         click(QStringLiteral("radioButtonR32"));
         QCOMPARE(flag(QStringLiteral("isR32")), QStringLiteral("SET"));
         QVERIFY(boardPicture().contains(QLatin1String("img_pcb_R32.png")));
-        QVERIFY(!dialog->step1Done);
+        QVERIFY(!window()->step1Done);
         click(QStringLiteral("radioButtonMiddleTemp"));
-        QVERIFY(dialog->step1Done);
+        QVERIFY(window()->step1Done);
     }
 
     void sameRefrigerantAgainReloadsTheDefault()
@@ -150,7 +150,7 @@ private slots:
         click(QStringLiteral("radioButtonR32"));
         setValue(QStringLiteral("SettingInfo.installation.modbusAddress"), 42);
         for (int tab = 0; tab < 4; ++tab)
-            dialog->setSettingTabValidation(true, tab);
+            window()->setSettingTabValidation(true, tab);
         click(QStringLiteral("radioButtonR32"));
         QCOMPARE(value(QStringLiteral("SettingInfo.installation.modbusAddress")).toInt(), 1);
         QVERIFY(settingTabsInvalid());
@@ -162,11 +162,11 @@ private slots:
         click(QStringLiteral("newButton"));
         click(QStringLiteral("radioButtonMiddleTemp"));
         click(QStringLiteral("radioButtonR32"));
-        const QJsonDocument document = dialog->jsonDocument();
+        const QJsonDocument document = window()->jsonDocument();
         click(QStringLiteral("newButton"));
         QCOMPARE(checkedRadios(), QStringLiteral("radioButtonAwhp"));
-        QVERIFY(!dialog->step1Done);
-        QCOMPARE(dialog->jsonDocument(), document);
+        QVERIFY(!window()->step1Done);
+        QCOMPARE(window()->jsonDocument(), document);
         QCOMPARE(widget<QLabel>(QStringLiteral("pathLabel"))->text(), QStringLiteral("R32"));
         QVERIFY(boardPicture().contains(QLatin1String("img_pcb_R32.png")));
     }
@@ -181,7 +181,7 @@ private slots:
         click(QStringLiteral("newButton"));
         QCOMPARE(currentPage(), 1);
         QCOMPARE(checkedRadios(), QStringLiteral("radioButtonAwhp"));
-        QVERIFY(dialog->step1Done);
+        QVERIFY(window()->step1Done);
     }
 
     void everyShowChecksTheHeatPumpAgain()
@@ -195,7 +195,7 @@ private slots:
         showStep(0);
         showStep(1);
         QCOMPARE(checkedRadios(), QStringLiteral("radioButtonAwhp radioButtonMiddleTemp radioButtonR410"));
-        QVERIFY(dialog->step1Done);
+        QVERIFY(window()->step1Done);
     }
 
     void textsComeFromTheLanguage()
@@ -210,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProductSelectionTest)
+KESTREL_TEST_MAIN(ProductSelectionTest)
 #include "tst_productselection.moc"

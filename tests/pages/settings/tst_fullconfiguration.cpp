@@ -1,6 +1,7 @@
 #include "pagekit/FileDialog.h"
 #include "app/MainDialog.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FullConfigurationTest)
+KESTREL_TEST_MAIN(FullConfigurationTest)
 #include "tst_fullconfiguration.moc"

@@ -1,6 +1,8 @@
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "model/Util.h"
+#include "WindowFixture.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,6 +14,8 @@ using TestSupport::click;
 using TestSupport::setValue;
 using TestSupport::value;
 using TestSupport::widget;
+
+using WindowFixture::window;
 
 namespace {
 
@@ -68,21 +72,15 @@ class SettingFunctionTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
     void init()
     {
-        dialog = TestSupport::showMainDialog();
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
+        WindowFixture::init();
     }
 
     void defaultDocumentOnFirstShow()
     {
+        WindowFixture::freshWindow();
         showFunctionTab(functionDocument());
         QCOMPARE(shown("comboSilentStartHour"), QStringLiteral("22"));
         QCOMPARE(shown("comboSilentEndHour"), QStringLiteral("06"));
@@ -94,7 +92,7 @@ private slots:
         QVERIFY(!groupShown("groupBoxOdeFunction"));
         QVERIFY(!groupShown("groupBoxDHWOnOff"));
         QVERIFY(tabValid());
-        QCOMPARE(dialog->jsonDocument(), functionDocument());
+        QCOMPARE(window()->jsonDocument(), functionDocument());
     }
 
     void choosingAnHourStoresTwelveHourTime_data()
@@ -164,8 +162,10 @@ private slots:
         QCOMPARE(value("SettingInfo.func.silentTimer.start.ampm"), QJsonValue(storedAmpm));
     }
 
+    // The boxes of a new window stand on their first items, where these stored values put them.
     void unmovedBoxKeepsStoredForm()
     {
+        WindowFixture::freshWindow();
         QJsonDocument document = functionDocument();
         Util::modifyJsonValue(document, "SettingInfo.func.silentTimer.start.hour", 12);
         Util::modifyJsonValue(document, "SettingInfo.func.silentTimer.end.min", 75);
@@ -245,8 +245,10 @@ private slots:
         QTest::newRow("no defrost flag") << "CLR" << "MASTER" << false;
     }
 
+    // A hidden defrost box keeps what it showed: each row in a new window.
     void defrostOffer()
     {
+        WindowFixture::freshWindow();
         QFETCH(QString, defrostFlag);
         QFETCH(QString, oduFunction);
         QFETCH(bool, offered);
@@ -268,10 +270,10 @@ private slots:
         showFunctionTab(document);
         TestSupport::chooseText("comboDefrostMode", "STEP3");
         QCOMPARE(value("SettingInfo.func.installDefrostMode"), QJsonValue("STEP3"));
-        const QJsonDocument before = dialog->jsonDocument();
-        dialog->changeLanguage();
+        const QJsonDocument before = window()->jsonDocument();
+        window()->changeLanguage();
         QCOMPARE(widget<QComboBox>("comboDefrostMode")->currentIndex(), 3);
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(window()->jsonDocument(), before);
 
         setValue("SettingInfo.func.installDefrostMode", "STEP9");
         showFunctionTab();
@@ -290,8 +292,10 @@ private slots:
         QCOMPARE(value("SettingInfo.func.lock.hotwaterOnOfflock"), QJsonValue("CLR"));
     }
 
+    // A load leaves unchosen radios as they were: a new window has none checked.
     void missingAllButtonLockLoadsAsLocked()
     {
+        WindowFixture::freshWindow();
         QJsonDocument document = functionDocument();
         QJsonObject lock = Util::jsonValue(document, "SettingInfo.func.lock").toObject();
         lock.remove("buttonLock");
@@ -304,7 +308,7 @@ private slots:
         QVERIFY(widget<QRadioButton>("radioOnOffButtonNone")->styleSheet().contains("rgba(33,33,33,30%)"));
         QVERIFY(!checked("radioOnOffButtonNone") && !checked("radioOnOffButtonUse"));
         QVERIFY(tabValid());
-        QCOMPARE(dialog->jsonDocument(), document);
+        QCOMPARE(window()->jsonDocument(), document);
 
         // Released, the single locks have never been loaded: each must be chosen.
         click("radioAllButtonNone");
@@ -329,7 +333,7 @@ private slots:
         showFunctionTab(document);
         QVERIFY(checked("radioOnOffButtonUse"));
         QVERIFY(checked("radioOperationModeButtonUse"));
-        QCOMPARE(dialog->jsonDocument(), document);
+        QCOMPARE(window()->jsonDocument(), document);
     }
 
     void allButtonLockKeepsSingleLocks()
@@ -353,15 +357,15 @@ private slots:
         showFunctionTab(QJsonDocument());
         QVERIFY(!groupShown("groupBoxSilentMode"));
         QVERIFY(checked("radioAllButtonUse"));
-        dialog->setSettingTabValidation(false, 0);
+        window()->setSettingTabValidation(false, 0);
         click("radioAllButtonNone");
         QVERIFY(tabValid());
         click("radioOnOffButtonUse");
         TestSupport::chooseText("comboSilentStartHour", "17");
         TestSupport::chooseText("comboSilentEndMin", "10");
-        QVERIFY(dialog->jsonDocument().isNull());
+        QVERIFY(window()->jsonDocument().isNull());
     }
 };
 
-QTEST_MAIN(SettingFunctionTest)
+KESTREL_TEST_MAIN(SettingFunctionTest)
 #include "tst_settingfunction.moc"

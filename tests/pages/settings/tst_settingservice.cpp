@@ -1,5 +1,7 @@
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -7,6 +9,8 @@
 
 using TestSupport::value;
 using TestSupport::widget;
+
+using WindowFixture::window;
 
 namespace {
 
@@ -45,17 +49,10 @@ class SettingServiceTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
     void init()
     {
-        dialog = TestSupport::showMainDialog();
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
+        WindowFixture::init();
     }
 
     void defaultDocumentFillsDashes()
@@ -63,7 +60,7 @@ private slots:
         showServiceTab(serviceDocument());
         for (const char* name : {"lineEditOfficeName", "lineEditInstallerName", "lineEditTelephone"})
             QCOMPARE(field(name)->text(), QStringLiteral("-"));
-        QCOMPARE(dialog->jsonDocument(), serviceDocument());
+        QCOMPARE(window()->jsonDocument(), serviceDocument());
         QVERIFY(widget<QLabel>("serviceValidationIcon")->isHidden());
         QCOMPARE(field("lineEditOfficeName")->placeholderText(), QStringLiteral("Typing Text"));
     }
@@ -105,7 +102,7 @@ private slots:
         QCOMPARE(field("lineEditOfficeName")->text(), QStringLiteral("A company name of forty characters long!"));
         QCOMPARE(field("lineEditTelephone")->text(), QStringLiteral("+49 (30) 1234 5678"));
         QVERIFY(!field("lineEditTelephone")->hasAcceptableInput());
-        QCOMPARE(dialog->jsonDocument(), document);
+        QCOMPARE(window()->jsonDocument(), document);
     }
 
     // Empty or non-text stored values keep what the field showed: the old company stays on screen.
@@ -117,7 +114,7 @@ private slots:
         QCOMPARE(field("lineEditOfficeName")->text(), QStringLiteral("Old GmbH"));
         QCOMPARE(field("lineEditInstallerName")->text(), QStringLiteral("Eva"));
         QCOMPARE(field("lineEditTelephone")->text(), QStringLiteral("555"));
-        QCOMPARE(dialog->jsonDocument(), next);
+        QCOMPARE(window()->jsonDocument(), next);
 
         field("lineEditOfficeName")->setFocus();
         field("lineEditOfficeName")->end(false);
@@ -125,21 +122,23 @@ private slots:
         QCOMPARE(value("SettingInfo.svc.svcContact.company"), QJsonValue("Old GmbHs"));
     }
 
+    // An empty document keeps what the fields showed: empty ones in a new window.
     void writesIntoAnEmptyDocument()
     {
+        WindowFixture::freshWindow();
         showServiceTab(QJsonDocument());
-        QVERIFY(dialog->jsonDocument().isNull());
+        QVERIFY(window()->jsonDocument().isNull());
         QTest::keyClicks(field("lineEditTelephone"), "7");
-        QCOMPARE(dialog->jsonDocument(), QJsonDocument::fromJson(R"({"SettingInfo":"7"})"));
+        QCOMPARE(window()->jsonDocument(), QJsonDocument::fromJson(R"({"SettingInfo":"7"})"));
     }
 
     void alwaysValid()
     {
-        dialog->setSettingTabValidation(false, 2);
+        window()->setSettingTabValidation(false, 2);
         QVERIFY(QMetaObject::invokeMethod(widget<QWidget>("serviceWidget"), "validataionCheck"));
         QVERIFY(widget<QLabel>("serviceValidationIcon")->isHidden());
     }
 };
 
-QTEST_MAIN(SettingServiceTest)
+KESTREL_TEST_MAIN(SettingServiceTest)
 #include "tst_settingservice.moc"

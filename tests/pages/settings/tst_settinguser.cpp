@@ -1,6 +1,8 @@
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "model/Util.h"
+#include "WindowFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +14,8 @@ using TestSupport::click;
 using TestSupport::setValue;
 using TestSupport::value;
 using TestSupport::widget;
+
+using WindowFixture::window;
 
 namespace {
 
@@ -74,21 +78,15 @@ class SettingUserTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
     void init()
     {
-        dialog = TestSupport::showMainDialog();
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
+        WindowFixture::init();
     }
 
     void defaultDocumentOnFirstShow()
     {
+        WindowFixture::freshWindow();
         showUserTab(userDocument());
         QVERIFY(checked("radioCelicious"));
         QCOMPARE(combo("comboBrightness")->currentText(), QStringLiteral("10%"));
@@ -107,7 +105,7 @@ private slots:
         QCOMPARE(widget<QLabel>("labelStartDay")->styleSheet(), QStringLiteral("color : rgba(55,55,55,30%)"));
         QVERIFY(checked("radioWhite"));
         QVERIFY(!tabValid());
-        QCOMPARE(dialog->jsonDocument(), userDocument());
+        QCOMPARE(window()->jsonDocument(), userDocument());
 
         chooseDate("2024", "2", "28");
         QCOMPARE(value("SettingInfo.user.DateInfo.year"), QJsonValue(2024));
@@ -223,9 +221,9 @@ private slots:
         showUserTab(userDocument());
         chooseDate("2020", "3", "15");
         QVERIFY(tabValid());
-        const QJsonDocument document = withValue(dialog->jsonDocument(), keyPath, stored);
+        const QJsonDocument document = withValue(window()->jsonDocument(), keyPath, stored);
         showUserTab(document);
-        QCOMPARE(dialog->jsonDocument(), document);
+        QCOMPARE(window()->jsonDocument(), document);
         QVERIFY(!tabValid());
     }
 
@@ -241,23 +239,25 @@ private slots:
         QCOMPARE(value("SettingInfo.user.backlightControl.dimmTimeSet"), QJsonValue("BACKLIGHT15S"));
 
         // A language change gives the timer items the language's suffix (none here); the stored word stays.
-        dialog->changeLanguage();
+        window()->changeLanguage();
         QCOMPARE(combo("comboScreenSaverTimer")->currentText(), QStringLiteral("15"));
         chooseText("comboScreenSaverTimer", "60");
         QCOMPARE(value("SettingInfo.user.backlightControl.dimmTimeSet"), QJsonValue("BACKLIGHT60S"));
-        showUserTab(withValue(dialog->jsonDocument(), "SettingInfo.user.backlightControl.dimmTimeSet", "BACKLIGHT30S"));
+        showUserTab(withValue(window()->jsonDocument(), "SettingInfo.user.backlightControl.dimmTimeSet", "BACKLIGHT30S"));
         QCOMPARE(combo("comboScreenSaverTimer")->currentText(), QStringLiteral("30"));
     }
 
+    // The boxes keep what a new window shows.
     void unknownBacklightWordsLeaveTheBoxes()
     {
+        WindowFixture::freshWindow();
         showUserTab(userDocument());
         QJsonDocument document = withValue(userDocument(), "SettingInfo.user.backlightControl.brightness", "BRIGHTNESS55");
         document = withValue(document, "SettingInfo.user.backlightControl.dimmTimeSet", "");
         showUserTab(document);
         QCOMPARE(combo("comboBrightness")->currentText(), QStringLiteral("10%"));
         QCOMPARE(combo("comboScreenSaverTimer")->currentText(), QStringLiteral("30s"));
-        QCOMPARE(dialog->jsonDocument(), document);
+        QCOMPARE(window()->jsonDocument(), document);
     }
 
     void themeWords_data()
@@ -281,15 +281,17 @@ private slots:
         QCOMPARE(value("SettingInfo.user.themeSet"), QJsonValue(white ? "black" : "white"));
     }
 
+    // A new window, whose theme radios were never checked.
     void unknownWordsLeaveRadiosUnchanged()
     {
+        WindowFixture::freshWindow();
         showUserTab(withValue(userDocument(), "SettingInfo.user.themeSet", "grey"));
         QVERIFY(!checked("radioWhite") && !checked("radioBlack"));
         chooseDate("2020", "1", "1");
         QVERIFY(!tabValid());
         click("radioBlack");
         QVERIFY(tabValid());
-        showUserTab(withValue(dialog->jsonDocument(), "SettingInfo.user.themeSet", "grey"));
+        showUserTab(withValue(window()->jsonDocument(), "SettingInfo.user.themeSet", "grey"));
         QVERIFY(checked("radioBlack"));
     }
 
@@ -302,7 +304,7 @@ private slots:
         TestSupport::showSettingTab(3);
         auto* hotWaterMax = combo("comboHotWaterMax");
         QVERIFY(hotWaterMax);
-        QCOMPARE(hotWaterMax->currentText(), QStringLiteral("%1\u00b0F").arg(dialog->celsiusToFahrenheit(55)));
+        QCOMPARE(hotWaterMax->currentText(), QStringLiteral("%1\u00b0F").arg(window()->celsiusToFahrenheit(55)));
         QVERIFY(hotWaterMax->itemText(0).endsWith(QStringLiteral("\u00b0F")));
 
         TestSupport::showSettingTab(1);
@@ -315,29 +317,30 @@ private slots:
 
     void shownUnitDoesNotSetTheDisplayUnit()
     {
-        dialog->setTempConversion("CENTIGRADE");
+        window()->setTempConversion("CENTIGRADE");
         showUserTab(withValue(userDocument(), "SettingInfo.user.tempUnit.tempConversion", "fahrenheit"));
         QVERIFY(checked("radioFahreheit"));
-        QCOMPARE(dialog->tempConversion(), QStringLiteral("CENTIGRADE"));
+        QCOMPARE(window()->tempConversion(), QStringLiteral("CENTIGRADE"));
         click("radioCelicious");
         QCOMPARE(value("SettingInfo.user.tempUnit.tempConversion"), QJsonValue("CENTIGRADE"));
     }
 
     void writesBeforeTheFirstShowAreDropped()
     {
-        dialog->setJsonDocument(userDocument());
+        WindowFixture::freshWindow();
+        window()->setJsonDocument(userDocument());
         click("radioFahreheit");
         click("radioBlack");
         chooseText("comboBrightness", "20%");
-        QCOMPARE(dialog->jsonDocument(), userDocument());
-        QCOMPARE(dialog->tempConversion(), QStringLiteral("FAHRENHEIT"));
+        QCOMPARE(window()->jsonDocument(), userDocument());
+        QCOMPARE(window()->tempConversion(), QStringLiteral("FAHRENHEIT"));
     }
 
     void writesIntoAnEmptyDocument()
     {
         showUserTab(QJsonDocument());
         click("radioBlack");
-        QCOMPARE(dialog->jsonDocument(), QJsonDocument::fromJson(R"({"SettingInfo":"black"})"));
+        QCOMPARE(window()->jsonDocument(), QJsonDocument::fromJson(R"({"SettingInfo":"black"})"));
     }
 
     void languageChangeKeepsSelections()
@@ -347,19 +350,19 @@ private slots:
         chooseDate("2031", "4", "30");
         chooseText("comboEndDay", "31");
         QVERIFY(tabValid());
-        const QJsonDocument before = dialog->jsonDocument();
+        const QJsonDocument before = window()->jsonDocument();
         QList<int> indexes;
         const char* names[] = {"comboDateYear", "comboDateMonth", "comboDateDay", "comboStartMonth", "comboStartDay",
                                "comboEndMonth", "comboEndDay", "comboScreenSaverTimer", "comboBrightness"};
         for (const char* name : names)
             indexes << combo(name)->currentIndex();
-        dialog->changeLanguage();
+        window()->changeLanguage();
         QList<int> after;
         for (const char* name : names)
             after << combo(name)->currentIndex();
         QCOMPARE(after, indexes);
         QCOMPARE(combo("comboDateDay")->count(), 31);
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(window()->jsonDocument(), before);
         QVERIFY(tabValid());
 
         // Placeholders are the boxes' first items, whatever the language calls them.
@@ -381,5 +384,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SettingUserTest)
+KESTREL_TEST_MAIN(SettingUserTest)
 #include "tst_settinguser.moc"

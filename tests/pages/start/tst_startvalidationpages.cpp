@@ -2,10 +2,12 @@
 #include "pagekit/FileDialog.h"
 #include "widgets/ImageButton.h"
 #include "app/MainDialog.h"
-#include "pagekit/MessageBox.h"
 #include "pages/start/Select.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "pages/start/Validation.h"
+#include "WindowFixture.h"
+#include "pagekit/MessageBox.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
+
+using WindowFixture::window;
 
 namespace {
 
@@ -41,7 +45,6 @@ class TstStartValidationPages : public QObject
 
 private slots:
     void init();
-    void cleanup();
 
     void selectTextsBeforeLanguage();
     void selectTextsFollowLanguage();
@@ -60,26 +63,16 @@ private:
     template <typename T>
     T* pageWidget(const char* page, const char* name) const
     {
-        QWidget* owner = dialog->findChild<QWidget*>(QLatin1String(page));
+        QWidget* owner = window()->findChild<QWidget*>(QLatin1String(page));
         return owner ? owner->findChild<T*>(QLatin1String(name)) : nullptr;
     }
-    int currentPage() const { return dialog->findChild<QStackedWidget*>("stackedWidget")->currentIndex(); }
-    bool stepBarVisible() const { return dialog->findChild<QGroupBox*>("sideGroupBox")->isVisible(); }
-
-    std::unique_ptr<MainDialog> dialog;
+    int currentPage() const { return window()->findChild<QStackedWidget*>("stackedWidget")->currentIndex(); }
+    bool stepBarVisible() const { return window()->findChild<QGroupBox*>("sideGroupBox")->isVisible(); }
 };
 
 void TstStartValidationPages::init()
 {
-    FileDialog::clearAnswers();
-    MessageBox::clearShownTexts();
-    MessageBox::setDefaultAnswer(QMessageBox::Ok);
-    dialog = TestSupport::showMainDialog();
-}
-
-void TstStartValidationPages::cleanup()
-{
-    dialog.reset();
+    WindowFixture::init();
 }
 
 void TstStartValidationPages::selectTextsBeforeLanguage()
@@ -136,6 +129,7 @@ void TstStartValidationPages::selectOpen()
 
 void TstStartValidationPages::validationFormTextsUntilFirstVerdict()
 {
+    WindowFixture::freshWindow();
     QCOMPARE(pageWidget<QLabel>("validation", "messageLabel")->text(), QString("Complete Error"));
     QCOMPARE(pageWidget<QLabel>("validation", "messageLabel2")->text(), QString("Message"));
     QCOMPARE(pageWidget<QLabel>("validation", "imgLabel")->styleSheet(), QString());
@@ -165,7 +159,7 @@ void TstStartValidationPages::validationResult()
     QFETCH(QString, imageSheet);
 
     // The verdict replaces an earlier opposite one.
-    auto* validation = dialog->findChild<Validation*>("validation");
+    auto* validation = window()->findChild<Validation*>("validation");
     validation->setValidationResult(!complete);
     validation->setValidationResult(complete);
     QCOMPARE(pageWidget<QLabel>("validation", "messageLabel")->text(), message);
@@ -206,12 +200,12 @@ void TstStartValidationPages::validationLanguageReshowsVerdict()
     QFETCH(QString, subMessage);
     QFETCH(QString, image);
 
-    QTest::mouseClick(dialog->findChild<QPushButton*>("validationButton"), Qt::LeftButton);
+    QTest::mouseClick(window()->findChild<QPushButton*>("validationButton"), Qt::LeftButton);
     QCOMPARE(currentPage(), 4);
 
-    dialog->step1Done = step1;
-    dialog->step2Done = step2;
-    dialog->step3Done = step3;
+    window()->step1Done = step1;
+    window()->step2Done = step2;
+    window()->step3Done = step3;
     applyLanguage(texts);
     QCOMPARE(pageWidget<QLabel>("validation", "messageLabel")->text(), message);
     QCOMPARE(pageWidget<QLabel>("validation", "messageLabel2")->text(), subMessage);
@@ -221,7 +215,7 @@ void TstStartValidationPages::validationLanguageReshowsVerdict()
 
 void TstStartValidationPages::validationShownFocusesStepFour()
 {
-    auto* button = dialog->findChild<QPushButton*>("validationButton");
+    auto* button = window()->findChild<QPushButton*>("validationButton");
     QVERIFY(withoutSpaces(button->styleSheet()).contains("btn_step_4_normal.png"));
 
     QTest::mouseClick(button, Qt::LeftButton);
@@ -241,14 +235,14 @@ void TstStartValidationPages::dataSaveButtonsDoNothing()
     QVERIFY(!pageWidget<QLabel>("datasave", "label_checkValidation")->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!pageWidget<QLabel>("datasave", "label_fileCooking")->pixmap(Qt::ReturnByValue).isNull());
 
-    dialog->findChild<QStackedWidget*>("stackedWidget")->setCurrentIndex(5);
-    const QJsonDocument before = dialog->jsonDocument();
+    window()->findChild<QStackedWidget*>("stackedWidget")->setCurrentIndex(5);
+    const QJsonDocument before = window()->jsonDocument();
     QTest::mouseClick(checkValidation, Qt::LeftButton);
     QTest::mouseClick(fileCooking, Qt::LeftButton);
     QCOMPARE(currentPage(), 5);
-    QCOMPARE(dialog->jsonDocument(), before);
+    QCOMPARE(window()->jsonDocument(), before);
     QVERIFY(!stepBarVisible());
 }
 
-QTEST_MAIN(TstStartValidationPages)
+KESTREL_TEST_MAIN(TstStartValidationPages)
 #include "tst_startvalidationpages.moc"

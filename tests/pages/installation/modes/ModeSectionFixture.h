@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/installation/modes/InstallationCool.h"
+#include "pages/installation/modes/InstallationHeat.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 
@@ -8,6 +10,8 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
 #include <QVariantMap>
 
 // Drives one Installation section of a shown main window. The cooling and heating sections share
@@ -54,6 +58,17 @@ inline void reload()
 {
     TestSupport::showStep(0);
     TestSupport::showSettingTab(3);
+}
+
+// Leaves no radio of the section checked, as in a window just built: a load keeps the radios as they
+// are for a value it does not know.
+inline void uncheckRadios(QWidget* section)
+{
+    for (QRadioButton* radio : section->findChildren<QRadioButton*>()) {
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+    }
 }
 
 // The user picks an item.
@@ -112,6 +127,97 @@ inline bool installationValidWithOthersValid()
     g_mainDialog->setInstallationDWHValidation(true);
     g_mainDialog->updateInstallationValidation();
     return TestSupport::widget<QLabel>(QStringLiteral("installationValidationIcon"))->isHidden();
+}
+
+inline const QString mainZoneFlagKey = QStringLiteral("SettingInfo.installation.circuitMainZone.enableMainZone");
+inline const QString seasonal = QStringLiteral("SettingInfo.installation.seasonalAutoOption.");
+// Cooling only: "CLR" when a fan coil unit is used.
+inline const QString fanCoilKey = QStringLiteral("SettingInfo.installation.UFH_stop.FCU_disable");
+
+// What sets the cooling and the heating section apart in a test: the section, its key paths, and the
+// changes that put every group of it on screen.
+struct Mode
+{
+    QString name;
+    QString basisKey;
+    QString lowKey;
+    QString highKey;
+    QString constantKey;
+    QString mainZoneKey;
+    QString controlTypeKey;
+    QString pumpOptionKey;
+    QVariantMap everyGroup;
+    // Seasonal values that no reset writes.
+    QStringList customSeasonalKeys;
+};
+
+inline const QString cooling = QStringLiteral("cooling");
+inline const QString heating = QStringLiteral("heating");
+
+inline const Mode& mode(const QString& name)
+{
+    const QString installation = QStringLiteral("SettingInfo.installation.");
+    const QString sensor = installation + QStringLiteral("sensorDefine.");
+    static const Mode coolingMode{cooling,
+                                  installation + QStringLiteral("coolWaterControlBasis"),
+                                  installation + QStringLiteral("settempLimit.coolWater.low_limit"),
+                                  installation + QStringLiteral("settempLimit.coolWater.high_limit"),
+                                  QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTemp"),
+                                  QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTempMainZone"),
+                                  QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrType"),
+                                  installation + QStringLiteral("pumpOperOptionInCool.option"),
+                                  // Cooling used, air-and-water control.
+                                  {{QStringLiteral("IduFuncList.is_cool"), QStringLiteral("SET")},
+                                   {sensor + QStringLiteral("settemp_select"), QStringLiteral("AIR")},
+                                   {sensor + QStringLiteral("airAndWaterUse"), QStringLiteral("SET")}},
+                                  {"coolWaterTemp.min", "coolWaterTempMainZone.min", "heatWaterTemp.max"}};
+    static const Mode heatingMode{heating,
+                                  installation + QStringLiteral("heatWaterControlBasis"),
+                                  installation + QStringLiteral("settempLimit.heatWater.low_limit"),
+                                  installation + QStringLiteral("settempLimit.heatWater.high_limit"),
+                                  QStringLiteral("SettingInfo.func.waterCtrBasisAirHeat.ctrTemp"),
+                                  QStringLiteral("SettingInfo.func.waterCtrBasisAirHeat.ctrTempMainZone"),
+                                  QStringLiteral("SettingInfo.func.waterCtrBasisAirHeat.ctrType"),
+                                  installation + QStringLiteral("pumpOperOptionInHeat.option"),
+                                  // Air-and-water control.
+                                  {{sensor + QStringLiteral("settemp_select"), QStringLiteral("AIR")},
+                                   {sensor + QStringLiteral("airAndWaterUse"), QStringLiteral("SET")}},
+                                  {"coolWaterTemp.min", "coolWaterTempMainZone.max", "heatWaterTemp.min"}};
+    return name == cooling ? coolingMode : heatingMode;
+}
+
+inline QWidget* section(const Mode& mode)
+{
+    if (mode.name == cooling)
+        return g_mainDialog->findChild<InstallationCool*>();
+    return g_mainDialog->findChild<InstallationHeat*>();
+}
+
+// Changes with every group of the section on screen.
+inline QVariantMap everyGroup(const Mode& mode, QVariantMap changes = {})
+{
+    for (auto it = mode.everyGroup.cbegin(); it != mode.everyGroup.cend(); ++it)
+        changes.insert(it.key(), it.value());
+    return changes;
+}
+
+inline QVariantMap customSeasonalRanges(const Mode& mode, QVariantMap changes = {})
+{
+    for (const QString& key : mode.customSeasonalKeys)
+        changes.insert(seasonal + key, 19);
+    return changes;
+}
+
+// The section's own verdict, with the other water section counted valid.
+inline bool sectionValid(const Mode& mode)
+{
+    if (mode.name == cooling)
+        g_mainDialog->setInstallationHeatValidation(true);
+    else
+        g_mainDialog->setInstallationCoolValidation(true);
+    if (!QMetaObject::invokeMethod(section(mode), "validationCheck"))
+        qFatal("the %s section has no validationCheck slot", qPrintable(mode.name));
+    return installationValidWithOthersValid();
 }
 
 inline QVariantMap seasonalRanges()

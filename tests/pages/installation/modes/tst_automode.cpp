@@ -1,4 +1,5 @@
 #include "AutoModeFixture.h"
+#include "TestMain.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -360,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AutoModeTest)
+KESTREL_TEST_MAIN(AutoModeTest)
 #include "tst_automode.moc"

@@ -1,5 +1,6 @@
 #include "pages/installation/modes/AutoModeBounds.h"
 #include "AutoModeFixture.h"
+#include "TestMain.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -368,5 +369,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AutoModeBoundsTest)
+KESTREL_TEST_MAIN(AutoModeBoundsTest)
 #include "tst_automodebounds.moc"

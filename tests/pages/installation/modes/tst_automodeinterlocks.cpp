@@ -1,5 +1,6 @@
 #include "AutoModeFixture.h"
 #include "pages/installation/modes/AutoModeInterlocks.h"
+#include "TestMain.h"
 
 #include <QJsonObject>
 
@@ -387,5 +388,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AutoModeInterlocksTest)
+KESTREL_TEST_MAIN(AutoModeInterlocksTest)
 #include "tst_automodeinterlocks.moc"

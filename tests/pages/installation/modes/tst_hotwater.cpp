@@ -1,5 +1,6 @@
 #include "pages/installation/modes/InstallationDWH.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -537,5 +538,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HotWaterTest)
+KESTREL_TEST_MAIN(HotWaterTest)
 #include "tst_hotwater.moc"

@@ -1,4 +1,5 @@
 #include "pages/installation/modes/HotWaterLists.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -182,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(HotWaterListsTest)
+KESTREL_TEST_APPLESS_MAIN(HotWaterListsTest)
 #include "tst_hotwaterlists.moc"

@@ -1,4 +1,5 @@
 #include "pages/product/SeasonalAutoRange.h"
+#include "TestMain.h"
 #include "pages/installation/modes/WaterTemperatureRules.h"
 
 #include <QTest>
@@ -81,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WaterRulesTest)
+KESTREL_TEST_MAIN(WaterRulesTest)
 #include "tst_waterrules.moc"

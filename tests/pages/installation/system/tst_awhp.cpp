@@ -1,6 +1,7 @@
 #include "SystemSettingFixture.h"
 
 #include "pages/installation/system/InstallationSystemAWHP.h"
+#include "TestMain.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HeatPumpTest)
+KESTREL_TEST_MAIN(HeatPumpTest)
 #include "tst_awhp.moc"

@@ -1,4 +1,5 @@
 #include "SystemSettingFixture.h"
+#include "TestMain.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -268,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PelvaroTest)
+KESTREL_TEST_MAIN(PelvaroTest)
 #include "tst_pelvaro.moc"

@@ -1,4 +1,5 @@
 #include "SystemSettingFixture.h"
+#include "TestMain.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -421,5 +422,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SystemSettingTest)
+KESTREL_TEST_MAIN(SystemSettingTest)
 #include "tst_systemsetting.moc"

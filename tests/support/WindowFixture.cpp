@@ -1,0 +1,143 @@
+#include "WindowFixture.h"
+
+#include "pagekit/FileDialog.h"
+#include "pages/installation/modes/InstallationCool.h"
+#include "pages/installation/modes/InstallationDWH.h"
+#include "pages/installation/modes/InstallationHeat.h"
+#include "pages/installation/system/InstallationSystemSetting.h"
+#include "pages/installation/modes/InstallationaAuto.h"
+#include "pagekit/MessageBox.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QJsonDocument>
+#include <QPushButton>
+
+#include <memory>
+
+namespace WindowFixture {
+
+namespace {
+
+struct Shared
+{
+    std::unique_ptr<MainDialog> window;
+    // What the window read at its start, put back when a case changed it.
+    QJsonDocument firstLanguage;
+    QString firstLanguageIniPath;
+    // Set when the pages took the texts of a language after the window was built.
+    bool retexted = false;
+    bool deletedOnExit = false;
+};
+
+Shared& shared()
+{
+    static Shared state;
+    return state;
+}
+
+// Widgets have to go while the application still exists, not with the other statics after main.
+void deleteWindow()
+{
+    shared().window.reset();
+}
+
+void build()
+{
+    shared().window.reset();
+    shared().window = TestSupport::showMainDialog();
+    shared().firstLanguage = shared().window->languageDocument();
+    shared().firstLanguageIniPath = shared().window->languageIniPath;
+    shared().retexted = false;
+    QObject::connect(shared().window.get(), &MainDialog::changeInstallationLanguage, [] { shared().retexted = true; });
+    if (!shared().deletedOnExit)
+        qAddPostRoutine(deleteWindow);
+    shared().deletedOnExit = true;
+}
+
+void collapse(QWidget* section)
+{
+    auto* frame = TestSupport::childOf<QFrame>(section, QStringLiteral("frame"));
+    if (!frame->isHidden())
+        TestSupport::childOf<QPushButton>(section, QStringLiteral("hideButton"))->click();
+}
+
+void collapseInstallationSections(MainDialog* window)
+{
+    for (QWidget* section : std::initializer_list<QWidget*>{
+             window->findChild<InstallationSystemSetting*>(), window->findChild<InstallationCool*>(),
+             window->findChild<InstallationHeat*>(), window->findChild<InstallationaAuto*>(),
+             window->findChild<InstallationDWH*>()})
+        collapse(section);
+}
+
+void clearAnswers()
+{
+    FileDialog::clearAnswers();
+    MessageBox::clearAnswers();
+    // A warning never blocks a test; the case reads what was shown.
+    MessageBox::setDefaultAnswer(QMessageBox::Ok);
+    MessageBox::clearShownTexts();
+}
+
+bool languageChanged(MainDialog* window)
+{
+    return shared().retexted || window->languageDocument() != shared().firstLanguage;
+}
+
+void restoreFirstLanguage(MainDialog* window)
+{
+    window->setLanguageData(shared().firstLanguage);
+    window->changeLanguage();
+    shared().retexted = false;
+}
+
+void countSectionsInvalid(MainDialog* window)
+{
+    window->setInstallationSystemSettingValidation(false);
+    window->setInstallationCoolValidation(false);
+    window->setInstallationHeatValidation(false);
+    window->setInstallationAutoValidation(false);
+    window->setInstallationDWHValidation(false);
+}
+
+} // namespace
+
+MainDialog* window()
+{
+    if (!shared().window)
+        build();
+    return shared().window.get();
+}
+
+void init(const QString& refrigerant)
+{
+    MainDialog* dialog = window();
+    // A window that started without a language shows the forms' own texts, which no language brings back.
+    if (languageChanged(dialog) && shared().firstLanguage.isEmpty())
+        dialog = freshWindow();
+    else if (languageChanged(dialog))
+        restoreFirstLanguage(dialog);
+    dialog->languageIniPath = shared().firstLanguageIniPath;
+    if (!dialog->userLanguageMap().isEmpty())
+        dialog->setUserLanguageData(QJsonDocument());
+    clearAnswers();
+    // New clears the steps and the tab verdicts.
+    dialog->startNewFile();
+    QVERIFY(dialog->openNewJsonFile(refrigerant));
+    // The start page first: the sections then fold up without loading.
+    TestSupport::showStep(0);
+    dialog->setSideGroupBoxVisible(false);
+    collapseInstallationSections(dialog);
+    countSectionsInvalid(dialog);
+    dialog->clickedFunctionTabButton();
+}
+
+MainDialog* freshWindow()
+{
+    build();
+    return shared().window.get();
+}
+
+} // namespace WindowFixture
