@@ -1,7 +1,9 @@
 #include "app/MainDialog.h"
 #include "ui_MainDialog.h"
 
+#include "app/AppLog.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 
@@ -68,9 +70,6 @@ QString maximumButtonSheet(const QString& image)
         .arg(image);
 }
 
-
-
-
 } // namespace
 
 MainDialog::MainDialog(QWidget* parent)
@@ -97,6 +96,8 @@ MainDialog::MainDialog(QWidget* parent)
 MainDialog::~MainDialog()
 {
     PageServices::uninstall(this);
+    if (g_mainDialog == this)
+        g_mainDialog = nullptr;
     delete ui;
 }
 
@@ -108,8 +109,8 @@ void MainDialog::initUi()
     initSettingPageUi();
     initLanguageMenu();
     initSettingUserUi();
-    ui->settingStackedWidget->setCurrentIndex(0);
-    ui->stackedWidget->setCurrentIndex(0);
+    ui->settingStackedWidget->setCurrentIndex(SettingTab::Function);
+    ui->stackedWidget->setCurrentIndex(StepPage::Start);
     ui->pathLabel->setText(QString());
     ui->labelErrorDipSwitch->hide();
     ui->labelErrorProduct->hide();
@@ -124,9 +125,9 @@ void MainDialog::initUi()
 // children: a page is built and styled once, where it lives, instead of being moved into a styled window.
 // Raising it keeps the content's children in layout order (the sections are made in another order), the
 // order in which a search by object name meets them.
-void MainDialog::placeInScrollArea(QWidget* page, QWidget* scrollArea)
+void MainDialog::placeInScrollArea(QWidget* page, QScrollArea* scrollArea)
 {
-    static_cast<QScrollArea*>(scrollArea)->widget()->layout()->addWidget(page);
+    scrollArea->widget()->layout()->addWidget(page);
     page->raise();
 }
 
@@ -241,32 +242,33 @@ void MainDialog::setSideGroupBoxVisible(bool visible)
 
 void MainDialog::setStepButtonFocus(int step)
 {
-    if (step < 1 || step > 4)
+    if (step < Step::ProductSelection || step > Step::Validation)
         return;
     QPushButton* const buttons[] = {ui->productSelectionButton, ui->dipSwitchButton, ui->settingButton};
     const bool done[] = {step1Done, step2Done, step3Done};
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = Step::ProductSelection; k <= Step::Setting; ++k) {
         if (!done[k - 1])
             PageBehaviour::applyStyleSheet(buttons[k - 1], k == step ? stepFocusSheet(k) : stepNormalSheet(k));
     }
-    PageBehaviour::applyStyleSheet(ui->validationButton, step == 4 ? stepFocusSheet(4) : stepNormalSheet(4));
+    PageBehaviour::applyStyleSheet(ui->validationButton, step == Step::Validation ? stepFocusSheet(Step::Validation)
+                                                                                    : stepNormalSheet(Step::Validation));
 }
 
 void MainDialog::setStepCompleted(bool done, int step)
 {
     switch (step) {
-    case 1:
+    case Step::ProductSelection:
         if (done)
             PageBehaviour::applyStyleSheet(ui->productSelectionButton, stepCompletedSheet);
         step1Done = done;
         ui->labelErrorProduct->setVisible(!done);
         break;
-    case 2:
+    case Step::DipSwitch:
         PageBehaviour::applyStyleSheet(ui->dipSwitchButton, done ? stepCompletedSheet : stepFocusSheet(2));
         step2Done = done;
         ui->labelErrorDipSwitch->setVisible(!done);
         break;
-    case 3:
+    case Step::Setting:
         PageBehaviour::applyStyleSheet(ui->settingButton, done ? stepCompletedSheet : stepFocusSheet(3));
         step3Done = done;
         ui->labelErrorSetting->setVisible(!done);
@@ -281,37 +283,12 @@ void MainDialog::setSettingTabValidation(bool valid, int tab)
     bool* const flags[] = {&functionValidation, &userValidation, &serviceValidation, &installationValidation};
     QLabel* const icons[] = {ui->functionValidationIcon, ui->userValidationIcon, ui->serviceValidationIcon,
                              ui->installationValidationIcon};
-    if (tab >= 0 && tab <= 3) {
+    if (tab >= SettingTab::Function && tab < SettingTab::count) {
         *flags[tab] = valid;
         icons[tab]->setVisible(!valid);
     }
     step3Done = functionValidation && installationValidation && userValidation;
-    setStepCompleted(step3Done, 3);
-}
-
-void MainDialog::setInstallationSystemSettingValidation(bool valid)
-{
-    setInstallationSectionValidation(InstallationSection::SystemSetting, valid);
-}
-
-void MainDialog::setInstallationCoolValidation(bool valid)
-{
-    setInstallationSectionValidation(InstallationSection::Cool, valid);
-}
-
-void MainDialog::setInstallationHeatValidation(bool valid)
-{
-    setInstallationSectionValidation(InstallationSection::Heat, valid);
-}
-
-void MainDialog::setInstallationAutoValidation(bool valid)
-{
-    setInstallationSectionValidation(InstallationSection::Auto, valid);
-}
-
-void MainDialog::setInstallationDWHValidation(bool valid)
-{
-    setInstallationSectionValidation(InstallationSection::DomesticHotWater, valid);
+    setStepCompleted(step3Done, Step::Setting);
 }
 
 void MainDialog::setInstallationSectionValidation(InstallationSection section, bool valid)
@@ -355,38 +332,38 @@ void MainDialog::updateInstallationValidation()
         && installationHeatValidation && installationSystemSettingValidation;
     ui->installationValidationIcon->setVisible(!installationValidation);
     step3Done = functionValidation && installationValidation && userValidation;
-    setStepCompleted(step3Done, 3);
+    setStepCompleted(step3Done, Step::Setting);
 }
 
 void MainDialog::selectSettingTab(int tab)
 {
     TabButton* const tabs[] = {ui->functionTabButton, ui->userTabButton, ui->serviceTabButton,
                                ui->installationTabButton};
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < SettingTab::count; ++t)
         tabs[t]->setSelected(t == tab);
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < SettingTab::count; ++t)
         PageBehaviour::applyStyleSheet(tabs[t], setTabButonStyleSheet(t == tab));
     ui->settingStackedWidget->setCurrentIndex(tab);
 }
 
 void MainDialog::clickedFunctionTabButton()
 {
-    selectSettingTab(0);
+    selectSettingTab(SettingTab::Function);
 }
 
 void MainDialog::clickedUserTabButton()
 {
-    selectSettingTab(1);
+    selectSettingTab(SettingTab::User);
 }
 
 void MainDialog::clickedServiceTabButton()
 {
-    selectSettingTab(2);
+    selectSettingTab(SettingTab::Service);
 }
 
 void MainDialog::clickedInstallationTabButton()
 {
-    selectSettingTab(3);
+    selectSettingTab(SettingTab::Installation);
 }
 
 QString MainDialog::setTabButonStyleSheet(bool selected)
@@ -397,50 +374,30 @@ QString MainDialog::setTabButonStyleSheet(bool selected)
 void MainDialog::on_productSelectionButton_clicked()
 {
     if (!settingsDocument.filePath().isEmpty())
-        ui->stackedWidget->setCurrentIndex(1);
+        ui->stackedWidget->setCurrentIndex(StepPage::ProductSelection);
 }
 
 void MainDialog::on_dipSwitchButton_clicked()
 {
     if (!settingsDocument.filePath().isEmpty() && step1Done)
-        ui->stackedWidget->setCurrentIndex(2);
+        ui->stackedWidget->setCurrentIndex(StepPage::DipSwitch);
 }
 
 void MainDialog::on_settingButton_clicked()
 {
     if (settingsDocument.filePath().isEmpty() || !step1Done || !step2Done)
         return;
-    ui->stackedWidget->setCurrentIndex(3);
-    selectSettingTab(0);
+    ui->stackedWidget->setCurrentIndex(StepPage::Setting);
+    selectSettingTab(SettingTab::Function);
 }
 
 void MainDialog::on_validationButton_clicked()
 {
     ui->validation->setValidationResult(step1Done && step2Done && step3Done);
-    ui->stackedWidget->setCurrentIndex(4);
+    ui->stackedWidget->setCurrentIndex(StepPage::Validation);
 }
 
 // ---- Document: New, Open, Save
-
-QJsonDocument MainDialog::jsonDocument() const
-{
-    return settingsDocument.document();
-}
-
-void MainDialog::setJsonDocument(const QJsonDocument& document)
-{
-    settingsDocument.setDocument(document);
-}
-
-QString MainDialog::currentFilePath() const
-{
-    return settingsDocument.filePath();
-}
-
-void MainDialog::saveJsonData(QString keyPath, QJsonValue value)
-{
-    settingsDocument.setValue(keyPath, value);
-}
 
 void MainDialog::startNewFile()
 {
@@ -451,7 +408,7 @@ void MainDialog::startNewFile()
     ui->serviceValidationIcon->show();
     ui->userValidationIcon->show();
     ui->productSelectionButton->setEnabled(true);
-    ui->stackedWidget->setCurrentIndex(1);
+    ui->stackedWidget->setCurrentIndex(StepPage::ProductSelection);
     ui->productSelection->newJsonData();
     ui->sideGroupBox->show();
 }
@@ -465,7 +422,7 @@ bool MainDialog::openNewJsonFile(QString refrigerant)
     else if (word == QLatin1String("R32"))
         path = r32DefaultPath;
     if (!loadJsonData(path)) {
-        qWarning() << "MainDialog::openNewJsonFile failed to open default document for" << refrigerant;
+        qCWarning(lcApp) << "no default document for" << refrigerant;
         return false;
     }
     settingsDocument.adopt(path, true);
@@ -480,7 +437,7 @@ bool MainDialog::openJsonFile()
         return false;
     QString reason;
     if (!settingsDocument.load(path, &reason)) {
-        showFileWarning(tr("Open"), tr("Could not open \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
+        MessageBox::failure(this, tr("Open"), tr("Could not open \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
         return false;
     }
     settingsDocument.adopt(path, false);
@@ -489,8 +446,8 @@ bool MainDialog::openJsonFile()
     PageBehaviour::applyStyleSheet(ui->productSelectionButton, stepCompletedSheet);
     step1Done = true;
     ui->labelErrorProduct->hide();
-    ui->stackedWidget->setCurrentIndex(1);
-    ui->stackedWidget->setCurrentIndex(2);
+    ui->stackedWidget->setCurrentIndex(StepPage::ProductSelection);
+    ui->stackedWidget->setCurrentIndex(StepPage::DipSwitch);
     return true;
 }
 
@@ -499,17 +456,12 @@ void MainDialog::on_openButton_clicked()
     if (openJsonFile())
         ui->sideGroupBox->show();
     else
-        qDebug() << "MainDialog::on_openButton_clicked no file opened";
+        qCDebug(lcApp) << "no file opened";
 }
 
 void MainDialog::on_newButton_clicked()
 {
     startNewFile();
-}
-
-bool MainDialog::loadJsonData(QString path)
-{
-    return settingsDocument.load(path);
 }
 
 void MainDialog::on_saveButton_clicked()
@@ -531,18 +483,14 @@ void MainDialog::on_saveButton_clicked()
 void MainDialog::saveJsonFile(QString path)
 {
     if (path.isEmpty()) {
-        qWarning() << "MainDialog::saveJsonFile save file path is empty";
+        qCWarning(lcApp) << "save file path is empty";
         return;
     }
     QString reason;
     if (!settingsDocument.save(path, &reason))
-        showFileWarning(tr("Save"), tr("Could not save \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
+        MessageBox::failure(this, tr("Save"), tr("Could not save \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
 }
 
-void MainDialog::showFileWarning(const QString& title, const QString& failure, const QString& reason)
-{
-    MessageBox::warning(this, title, failure + QStringLiteral("\n\n") + reason);
-}
 
 QString MainDialog::desktopPath()
 {
@@ -564,147 +512,17 @@ QString MainDialog::defaultSavePath()
     return path;
 }
 
-// ---- Validation helpers
-
-bool MainDialog::checkValidationComboBox(QComboBox* comboBox)
-{
-    return Validity::checkValidationComboBox(comboBox);
-}
-
-bool MainDialog::checkValidationLineEdit(QLineEdit* lineEdit)
-{
-    return Validity::checkValidationLineEdit(lineEdit);
-}
-
-bool MainDialog::checkValidationRadio(QRadioButton* first, QRadioButton* second, QRadioButton* third)
-{
-    return Validity::checkValidationRadio(first, second, third);
-}
-
-// ---- Temperature unit and combo helpers
-
-void MainDialog::initCFTable()
-{
-    settingsDocument.initCFTable();
-}
-
-int MainDialog::celsiusToFahrenheit(int celsius) const
-{
-    return settingsDocument.celsiusToFahrenheit(celsius);
-}
-
-int MainDialog::fahrenheitToCelsius(int fahrenheit) const
-{
-    return settingsDocument.fahrenheitToCelsius(fahrenheit);
-}
-
-QString MainDialog::tempConversion() const
-{
-    return settingsDocument.tempConversion();
-}
-
-void MainDialog::setTempConversion(QString unit)
-{
-    settingsDocument.setTempConversion(unit);
-}
-
-bool MainDialog::isFahrenheit() const
-{
-    return settingsDocument.isFahrenheit();
-}
-
-void MainDialog::setRangeValueInComboBox(QComboBox* combo, int lower, int upper, int unitType, int step)
-{
-    ComboHelpers::setRangeValueInComboBox(combo, lower, upper, unitType, step);
-}
-
-void MainDialog::setCurrentValueInComboBox(QComboBox* combo, int value, int unitType)
-{
-    ComboHelpers::setCurrentValueInComboBox(combo, value, unitType);
-}
-
-void MainDialog::setCurrentKeyInComboBox(QComboBox* combo, QString key)
-{
-    ComboHelpers::setCurrentKeyInComboBox(combo, key);
-}
-
-void MainDialog::setComboBoxItems(QComboBox* combo, QStringList items, int index)
-{
-    ComboHelpers::setComboBoxItems(combo, items, index);
-}
-
-void MainDialog::replaceComboBoxItems(QComboBox* combo, QStringList items, int index)
-{
-    ComboHelpers::replaceComboBoxItems(combo, items, index);
-}
-
-int MainDialog::temperatureTextToInt(QString text)
-{
-    return ComboHelpers::temperatureTextToInt(text);
-}
-
-int MainDialog::kelvinTextToInt(QString text)
-{
-    return ComboHelpers::kelvinTextToInt(text);
-}
-
-// ---- Language table
-
-QString MainDialog::languageValue(QString key) const
-{
-    return m_languageTable.languageValue(key);
-}
-
-QString MainDialog::languageValueOrKey(QString key) const
-{
-    return m_languageTable.languageValueOrKey(key);
-}
-
-QString MainDialog::languageKeyOrText(QString text) const
-{
-    return m_languageTable.languageKeyOrText(text);
-}
-
-QString MainDialog::languageKey(QString text) const
-{
-    return m_languageTable.languageKey(text);
-}
-
-QVariantMap MainDialog::languageData() const
-{
-    return m_languageTable.languageData();
-}
-
-QJsonDocument MainDialog::languageDocument() const
-{
-    return m_languageTable.languageDocument();
-}
-
-void MainDialog::setLanguageData(QJsonDocument document)
-{
-    m_languageTable.setLanguageData(document);
-}
-
-LanguageTable& MainDialog::languageTable()
-{
-    return m_languageTable;
-}
-
-void MainDialog::showLanguageWarning(const QString& failure, const QString& reason)
-{
-    MessageBox::warning(this, tr("Language"), failure + QLatin1Char('\n') + reason);
-}
 
 void MainDialog::loadLanguageData(QString iniPath)
 {
     const std::optional<QString> name = LanguageTable::readLanguageName(iniPath);
     if (!name) {
-        qWarning() << "MainDialog::loadLanguageData failed to open file:" << iniPath;
+        qCWarning(lcApp) << "failed to open file:" << iniPath;
         return;
     }
     ui->labelCurrentLanguage->setText(*name);
     if (!m_languageTable.loadLanguage(*name)) {
-        qWarning() << "MainDialog::loadLanguageData failed to open file:" << m_languageTable.languageFilePath(*name);
+        qCWarning(lcApp) << "failed to open file:" << m_languageTable.languageFilePath(*name);
         return;
     }
     changeLanguage();
@@ -714,7 +532,7 @@ void MainDialog::saveLanguageName(QString name)
 {
     QString reason;
     if (!LanguageTable::writeLanguageName(languageIniPath, name, &reason)) {
-        showLanguageWarning(tr("\"%1\" could not be written, so the language stays as it was.").arg(languageIniPath), reason);
+        MessageBox::failure(this, tr("Language"), tr("\"%1\" could not be written, so the language stays as it was.").arg(languageIniPath), reason);
         return;
     }
     ui->labelCurrentLanguage->setText(name);
@@ -726,9 +544,9 @@ void MainDialog::loadLanguageAnotherPath(QString path)
     QString name;
     QString reason;
     if (path.isEmpty() || !m_languageTable.importLanguageFile(path, &name, &reason)) {
-        qWarning() << "MainDialog::loadLanguageAnotherPath failed to open file:" << path << reason;
+        qCWarning(lcApp) << "failed to open file:" << path << reason;
         if (!path.isEmpty())
-            showLanguageWarning(tr("The language file \"%1\" was not loaded.").arg(path), reason);
+            MessageBox::failure(this, tr("Language"), tr("The language file \"%1\" was not loaded.").arg(path), reason);
         return;
     }
     ui->labelCurrentLanguage->setText(name);
@@ -783,7 +601,7 @@ void MainDialog::loadDefaultLanguageJsonFile()
 {
     QFile file(QStringLiteral("/language/English.json"));
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "MainDialog::loadDefaultLanguageJsonFile failed to open file:" << file.fileName();
+        qCWarning(lcApp) << "failed to open file:" << file.fileName();
         return;
     }
     setLanguageData(QJsonDocument::fromJson(file.readAll()));
@@ -823,22 +641,3 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void MainDialog::setUserLanguageData(QJsonDocument document)
-{
-    m_languageTable.setUserLanguageData(document);
-}
-
-void MainDialog::setUserLanguageValue(QString key, QString text)
-{
-    m_languageTable.setUserLanguageValue(key, text);
-}
-
-QVariantMap MainDialog::userLanguageMap() const
-{
-    return m_languageTable.userLanguageMap();
-}
-
-void MainDialog::clearUserLanguage()
-{
-    m_languageTable.clearUserLanguage();
-}

@@ -19,6 +19,7 @@
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+class QScrollArea;
 class LanguageMenu;
 class DipSwitchSettingStatus;
 class SettingFunction;
@@ -154,11 +155,9 @@ public slots:
 
 private:
     void selectSettingTab(int tab);
-    void placeInScrollArea(QWidget* page, QWidget* scrollArea);
+    void placeInScrollArea(QWidget* page, QScrollArea* scrollArea);
     void showLanguageMenuPanel(int y);
     void hideLanguageMenuPanel();
-    void showFileWarning(const QString& title, const QString& failure, const QString& reason);
-    void showLanguageWarning(const QString& failure, const QString& reason);
 
     Ui::MainDialog* ui;
     SettingsDocument settingsDocument;

@@ -1,5 +1,7 @@
 #include "app/MainDialog.h"
 
+#include "app/AppLog.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QFont>
@@ -18,7 +20,7 @@ void registerFonts()
     for (const char* font : fonts) {
         const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(font);
         if (QFontDatabase::addApplicationFont(path) == -1)
-            qWarning() << "Failed to load" << font;
+            qCWarning(lcApp) << "Failed to load" << font;
     }
 }
 
@@ -42,7 +44,7 @@ int main(int, char**)
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Korvel configurator"));
 
-    qDebug() << "main() release mode";
+    qCDebug(lcApp) << "main() release mode";
     qInstallMessageHandler(releaseMessageHandler);
 
     registerFonts();

@@ -1,5 +1,7 @@
 #include "model/AppFiles.h"
 
+#include "model/ModelLog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -28,7 +30,7 @@ const char* const notRegularFile = QT_TRANSLATE_NOOP("AppFiles", "It is not a re
 
 bool fail(QString* error, const QString& reason, const QString& path, const char* action = "write")
 {
-    qWarning() << "failed to" << action << path << ":" << reason;
+    qCWarning(lcModel) << "failed to" << action << path << ":" << reason;
     if (error)
         *error = reason;
     return false;

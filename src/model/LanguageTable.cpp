@@ -1,5 +1,7 @@
 #include "model/LanguageTable.h"
 
+#include "model/ModelLog.h"
+
 #include "model/AppFiles.h"
 
 #include <QCoreApplication>
@@ -94,7 +96,7 @@ QString LanguageTable::languageValue(const QString& key) const
 {
     const QString found = text(key);
     if (found.isEmpty())
-        qWarning() << "MainDialog::languageValue language value is empty";
+        qCWarning(lcModel) << "language value is empty";
     return found;
 }
 

@@ -29,6 +29,11 @@ void MessageBox::warning(QWidget* parent, const QString& title, const QString& t
     QMessageBox::warning(parent, title, text);
 }
 
+void MessageBox::failure(QWidget* parent, const QString& title, const QString& failure, const QString& reason)
+{
+    warning(parent, title, failure + QStringLiteral("\n\n") + reason);
+}
+
 void MessageBox::setNextAnswer(QMessageBox::StandardButton answer)
 {
     state().answers.append(answer);

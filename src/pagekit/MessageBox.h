@@ -14,6 +14,8 @@ public:
 
     // A warning with one OK button; the caller's state stays as it was.
     static void warning(QWidget* parent, const QString& title, const QString& text);
+    // A warning saying what failed (naming the file) and, below it, why.
+    static void failure(QWidget* parent, const QString& title, const QString& failure, const QString& reason);
 
     // The next boxes return these answers in turn instead of opening.
     static void setNextAnswer(QMessageBox::StandardButton answer);
