@@ -42,9 +42,6 @@ MainDialog* g_mainDialog = nullptr;
 
 namespace {
 
-const QString r410DefaultPath = QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R410.json");
-const QString r32DefaultPath = QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R32.json");
-
 QString stepFocusSheet(int step)
 {
     return QStringLiteral("QPushButton {border : none;outline : none;background-image: url(:/images/btn_step_%1_focus.png);}"
@@ -416,11 +413,7 @@ void MainDialog::startNewFile()
 bool MainDialog::openNewJsonFile(QString refrigerant)
 {
     const QString word = refrigerant.toUpper();
-    QString path;
-    if (word == QLatin1String("R410"))
-        path = r410DefaultPath;
-    else if (word == QLatin1String("R32"))
-        path = r32DefaultPath;
+    const QString path = SettingsDocument::defaultDocumentPath(word);
     if (!loadJsonData(path)) {
         qCWarning(lcApp) << "no default document for" << refrigerant;
         return false;
@@ -490,28 +483,6 @@ void MainDialog::saveJsonFile(QString path)
     if (!settingsDocument.save(path, &reason))
         MessageBox::failure(this, tr("Save"), tr("Could not save \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
 }
-
-
-QString MainDialog::desktopPath()
-{
-    QString folder = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return folder + QLatin1Char('/');
-}
-
-QString MainDialog::defaultLoadPath()
-{
-    return QString();
-}
-
-QString MainDialog::defaultSavePath()
-{
-    const QString path = desktopPath() + QLatin1Char('/') + QCoreApplication::applicationName();
-    QDir().mkpath(path);
-    return path;
-}
-
 
 void MainDialog::loadLanguageData(QString iniPath)
 {
@@ -595,16 +566,6 @@ void MainDialog::languageMenu()
         hideLanguageMenuPanel();
     else
         showLanguageMenuPanel(100);
-}
-
-void MainDialog::loadDefaultLanguageJsonFile()
-{
-    QFile file(QStringLiteral("/language/English.json"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcApp) << "failed to open file:" << file.fileName();
-        return;
-    }
-    setLanguageData(QJsonDocument::fromJson(file.readAll()));
 }
 
 void MainDialog::setLanguageMenuOpen(bool open)

@@ -2,6 +2,7 @@
 // helpers: each passes the call on to the one place that does the work.
 #include "app/MainDialog.h"
 
+#include "model/AppFiles.h"
 #include "pagekit/ComboHelpers.h"
 #include "pagekit/Validity.h"
 
@@ -193,4 +194,24 @@ QVariantMap MainDialog::userLanguageMap() const
 void MainDialog::clearUserLanguage()
 {
     m_languageTable.clearUserLanguage();
+}
+
+QString MainDialog::desktopPath()
+{
+    return AppFiles::desktopFolder();
+}
+
+QString MainDialog::defaultLoadPath()
+{
+    return QString();
+}
+
+QString MainDialog::defaultSavePath()
+{
+    return AppFiles::defaultSaveFolder();
+}
+
+void MainDialog::loadDefaultLanguageJsonFile()
+{
+    m_languageTable.loadLanguageFile(QStringLiteral("/language/English.json"));
 }

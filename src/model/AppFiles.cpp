@@ -3,6 +3,8 @@
 #include "model/ModelLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,21 @@ namespace AppFiles {
 QString languageFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/language/");
+}
+
+QString desktopFolder()
+{
+    QString folder = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return folder + QLatin1Char('/');
+}
+
+QString defaultSaveFolder()
+{
+    const QString path = desktopFolder() + QLatin1Char('/') + QCoreApplication::applicationName();
+    QDir().mkpath(path);
+    return path;
 }
 
 QString jsonFilter(const QString& caption)

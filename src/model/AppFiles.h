@@ -8,6 +8,10 @@ namespace AppFiles {
 
 // The language folder beside the program, ending in "/".
 QString languageFolder();
+// The user's desktop folder (the home folder where there is none), ending in "/"; file dialogs start there.
+QString desktopFolder();
+// A folder for saved files on the desktop, named after the program; made when missing.
+QString defaultSaveFolder();
 // A dialog filter for JSON files under the given caption; Qt's own dialog reads "*.json;" literally,
 // so the Windows form would list nothing elsewhere.
 QString jsonFilter(const QString& caption);

@@ -206,8 +206,9 @@ QStringList LanguageTable::languageNames() const
 
 std::optional<QString> LanguageTable::readLanguageName(const QString& iniPath)
 {
+    // A pipe or a device in its place would block the start for good.
     QFile ini(iniPath);
-    if (!ini.open(QIODevice::ReadOnly))
+    if (!QFileInfo(iniPath).isFile() || !ini.open(QIODevice::ReadOnly))
         return std::nullopt;
     // One byte more than a name may have is enough to refuse a file that holds no name.
     const QByteArray bytes = ini.read(maximumNameBytes + 1);
@@ -219,12 +220,15 @@ std::optional<QString> LanguageTable::readLanguageName(const QString& iniPath)
 
 bool LanguageTable::loadLanguage(const QString& name)
 {
-    if (!isUsableName(name))
+    return isUsableName(name) && loadLanguageFile(languageFilePath(name));
+}
+
+bool LanguageTable::loadLanguageFile(const QString& path)
+{
+    QByteArray content;
+    if (!AppFiles::readRegularFile(path, &content))
         return false;
-    QFile file(languageFilePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    setLanguageData(QJsonDocument::fromJson(file.readAll()));
+    setLanguageData(QJsonDocument::fromJson(content));
     return true;
 }
 

@@ -23,6 +23,15 @@ const int flatAfter[] = {-47, -32, -27, -19, -16, -6, 4, 14, 24, 34, 44, 54, 64,
 
 } // namespace
 
+QString SettingsDocument::defaultDocumentPath(const QString& refrigerant)
+{
+    if (refrigerant == QLatin1String("R410"))
+        return QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R410.json");
+    if (refrigerant == QLatin1String("R32"))
+        return QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R32.json");
+    return QString();
+}
+
 SettingsDocument::SettingsDocument()
 {
     initCFTable();

@@ -12,6 +12,9 @@ class SettingsDocument
 public:
     SettingsDocument();
 
+    // The embedded default document of a refrigerant word ("R410", "R32"); empty for any other word.
+    static QString defaultDocumentPath(const QString& refrigerant);
+
     QJsonDocument document() const;
     // Replaces the whole content; the file and the flags stay.
     void setDocument(const QJsonDocument& document);
