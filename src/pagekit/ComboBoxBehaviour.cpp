@@ -2,7 +2,9 @@
 
 #include "pagekit/DimmedLook.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStyledItemDelegate>
@@ -36,13 +38,18 @@ bool ComboBoxBehaviour::eventFilter(QObject* watched, QEvent* event)
 {
     // Every event of the program passes here: look at the type before the class.
     const QEvent::Type type = event->type();
-    if (type != QEvent::Polish && type != QEvent::Wheel)
+    if (type != QEvent::Polish && type != QEvent::Wheel && type != QEvent::EnabledChange)
         return false;
     auto* combo = qobject_cast<QComboBox*>(watched);
     if (!combo)
         return false;
     if (type == QEvent::Polish) {
         polish(combo);
+        return false;
+    }
+    if (type == QEvent::EnabledChange) {
+        if (!combo->isEnabled())
+            dimWhenDisabled(combo);
         return false;
     }
     if (combo->hasFocus())
@@ -57,10 +64,19 @@ void ComboBoxBehaviour::polish(QComboBox* combo)
     // A wheel would first give the box focus and then turn it; clicks and the tab key still focus it.
     if (combo->focusPolicy() == Qt::WheelFocus)
         combo->setFocusPolicy(Qt::StrongFocus);
-    if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate()))
+    if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate())) {
         combo->setItemDelegate(new QStyledItemDelegate(combo));
-    // The box's own sheet, or a page's, gives one text colour for every state; this rule, on the box
-    // itself, wins for the disabled state only.
+        QAbstractItemView* view = combo->view();
+        view->style()->unpolish(view);
+        view->style()->polish(view);
+    }
+}
+
+// The box's own sheet, or a page's, gives one text colour for every state; this rule, on the box itself,
+// wins for the disabled state only. Added the first time a box is disabled, as most never are: setting a
+// sheet on a polished box polishes it again.
+void ComboBoxBehaviour::dimWhenDisabled(QComboBox* combo)
+{
     const QString rule = disabledTextRule();
     if (!combo->styleSheet().endsWith(rule))
         combo->setStyleSheet(combo->styleSheet() + rule);

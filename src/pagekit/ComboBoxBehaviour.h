@@ -25,4 +25,5 @@ protected:
 
 private:
     static void polish(QComboBox* combo);
+    static void dimWhenDisabled(QComboBox* combo);
 };
