@@ -125,13 +125,13 @@ void ProductSelection::newJsonData()
 
 void ProductSelection::changeLanguage()
 {
-    ui->labelProductType->setText(language().languageValue(QStringLiteral("Producttype")));
-    ui->radioButtonAwhp->setText(language().languageValue(QStringLiteral("AWHP")));
-    ui->radioButtonPelvaro->setText(language().languageValue(QStringLiteral("Pelvaro")));
-    ui->labelProductSpec->setText(language().languageValue(QStringLiteral("ProductSpec")));
-    ui->labelRefregerantType->setText(language().languageValue(QStringLiteral("RefrigerantType")));
-    ui->radioButtonMiddleTemp->setText(language().languageValue(QStringLiteral("MediumTemperature")));
-    ui->radioButtonHighTemp->setText(language().languageValue(QStringLiteral("HighTemperature")));
-    ui->radioButtonR32->setText(language().languageValue(QStringLiteral("R32")));
-    ui->radioButtonR410->setText(language().languageValue(QStringLiteral("R410A")));
+    ui->labelProductType->setText(language().text(QStringLiteral("Producttype")));
+    ui->radioButtonAwhp->setText(language().text(QStringLiteral("AWHP")));
+    ui->radioButtonPelvaro->setText(language().text(QStringLiteral("Pelvaro")));
+    ui->labelProductSpec->setText(language().text(QStringLiteral("ProductSpec")));
+    ui->labelRefregerantType->setText(language().text(QStringLiteral("RefrigerantType")));
+    ui->radioButtonMiddleTemp->setText(language().text(QStringLiteral("MediumTemperature")));
+    ui->radioButtonHighTemp->setText(language().text(QStringLiteral("HighTemperature")));
+    ui->radioButtonR32->setText(language().text(QStringLiteral("R32")));
+    ui->radioButtonR410->setText(language().text(QStringLiteral("R410A")));
 }

@@ -206,25 +206,24 @@ void SettingFunction::validationCheck()
 
 void SettingFunction::changeLanguage()
 {
-    const auto text = [](const char* key) { return language().languageValue(QLatin1String(key)); };
-    ui->labelSilentMode->setText(text("SilentMode"));
-    ui->labelStratTime->setText(text("SilentModeStartTime"));
-    ui->labelEndTime->setText(text("SilentModeEndTime"));
-    ui->labelLock->setText(text("LockTitle"));
-    ui->labelAll->setText(text("AllButtonLock"));
-    ui->labelOnOff->setText(text("OnOffButtonLock"));
-    ui->labelOperationMode->setText(text("OperationModeButtonLock"));
-    ui->labelDHW->setText(text("DHWOnOffButtonLock"));
-    ui->labelODEFunction->setText(text("ODEFunction"));
-    ui->labelDSR->setText(text("DefrostSnowRemove"));
-    ui->radioSlientModeNotuse->setText(text("Off"));
-    ui->radioSlientModeUse->setText(text("On"));
+    ui->labelSilentMode->setText(language().text("SilentMode"));
+    ui->labelStratTime->setText(language().text("SilentModeStartTime"));
+    ui->labelEndTime->setText(language().text("SilentModeEndTime"));
+    ui->labelLock->setText(language().text("LockTitle"));
+    ui->labelAll->setText(language().text("AllButtonLock"));
+    ui->labelOnOff->setText(language().text("OnOffButtonLock"));
+    ui->labelOperationMode->setText(language().text("OperationModeButtonLock"));
+    ui->labelDHW->setText(language().text("DHWOnOffButtonLock"));
+    ui->labelODEFunction->setText(language().text("ODEFunction"));
+    ui->labelDSR->setText(language().text("DefrostSnowRemove"));
+    ui->radioSlientModeNotuse->setText(language().text("Off"));
+    ui->radioSlientModeUse->setText(language().text("On"));
     for (QRadioButton* release : {ui->radioAllButtonNone, ui->radioOnOffButtonNone, ui->radioOperationModeButtonNone,
                                   ui->radioDhwOnOffNone})
-        release->setText(text("Release"));
+        release->setText(language().text("Release"));
     for (QRadioButton* lock : {ui->radioAllButtonUse, ui->radioOnOffButtonUse, ui->radioOperationModeButtonUse,
                                ui->radioDhwOnOffUse})
-        lock->setText(text("Lock"));
+        lock->setText(language().text("Lock"));
     changeLanguageInCombobox();
 }
 
@@ -232,7 +231,7 @@ void SettingFunction::changeLanguageInCombobox()
 {
     QStringList steps;
     for (const char* key : {"STEP0", "STEP1", "STEP2", "STEP3"})
-        steps << language().languageValue(QLatin1String(key));
+        steps << language().text(QLatin1String(key));
     ComboHelpers::setComboBoxItems(ui->comboDefrostMode, steps, ui->comboDefrostMode->currentIndex());
 }
 

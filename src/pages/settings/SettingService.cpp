@@ -72,11 +72,11 @@ void SettingService::validataionCheck()
 
 void SettingService::changeLanguage()
 {
-    ui->labelServiceContract->setText(language().languageValue(QStringLiteral("ServiceContact")));
-    ui->labelOfficeName->setText(language().languageValue(QStringLiteral("OfficeName")));
-    ui->labelInstallerName->setText(language().languageValue(QStringLiteral("InstallerName")));
-    ui->labelTel->setText(language().languageValue(QStringLiteral("Telephone")));
-    ui->labelTelephoneSubString->setText(language().languageValue(QStringLiteral("TelephoneSubString")));
+    ui->labelServiceContract->setText(language().text(QStringLiteral("ServiceContact")));
+    ui->labelOfficeName->setText(language().text(QStringLiteral("OfficeName")));
+    ui->labelInstallerName->setText(language().text(QStringLiteral("InstallerName")));
+    ui->labelTel->setText(language().text(QStringLiteral("Telephone")));
+    ui->labelTelephoneSubString->setText(language().text(QStringLiteral("TelephoneSubString")));
 }
 
 void SettingService::saveJsonData(QString keyPath, QJsonValue value)

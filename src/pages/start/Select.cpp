@@ -50,7 +50,7 @@ void Select::clickedOpenButton()
 
 void Select::changeLanguage()
 {
-    ui->newButton->setText(language().languageValue(QStringLiteral("New")));
-    ui->openButton->setText(language().languageValue(QStringLiteral("Open")));
-    ui->label_newopen->setText(language().languageValue(QStringLiteral("SubText")));
+    ui->newButton->setText(language().text(QStringLiteral("New")));
+    ui->openButton->setText(language().text(QStringLiteral("Open")));
+    ui->label_newopen->setText(language().text(QStringLiteral("SubText")));
 }

@@ -29,10 +29,10 @@ void Validation::initUi()
 
 void Validation::changeLanguage()
 {
-    completeMessage = language().languageValue(QStringLiteral("CompleteMessage"));
-    completeSubMessage = language().languageValue(QStringLiteral("CompleteSubMessage"));
-    errorMessage = language().languageValue(QStringLiteral("ErrorMessage"));
-    errorSubMessage = language().languageValue(QStringLiteral("ErrorSubMessage"));
+    completeMessage = language().text(QStringLiteral("CompleteMessage"));
+    completeSubMessage = language().text(QStringLiteral("CompleteSubMessage"));
+    errorMessage = language().text(QStringLiteral("ErrorMessage"));
+    errorSubMessage = language().text(QStringLiteral("ErrorSubMessage"));
     setValidationResult(host().isStepDone(Step::ProductSelection) && host().isStepDone(Step::DipSwitch) && host().isStepDone(Step::Setting));
 }
 

@@ -34,11 +34,6 @@ const ModeSection::Keys keys = {
 const QString fanCoilDisabledKey = QStringLiteral("SettingInfo.installation.UFH_stop.FCU_disable");
 const QString cutOffWaterKey = QStringLiteral("SettingInfo.installation.UFH_stop.watertemp");
 
-QString caption(const char* key)
-{
-    return language().languageValue(QLatin1String(key));
-}
-
 } // namespace
 
 InstallationCool::InstallationCool(QWidget* parent)
@@ -175,12 +170,12 @@ void InstallationCool::setloadJsonValue()
 
 void InstallationCool::changeLanguage()
 {
-    ui->labelTitle->setText(caption("Cool"));
-    ui->labelForced->setText(caption("forcedStopTemp"));
-    ui->labelForcedWaterTemp->setText(caption("WaterTemp"));
-    ui->labelForcedFanCoil->setText(caption("FanCoilUnit"));
-    ui->radioFanCoilNotuse->setText(caption("NotUse"));
-    ui->radioFanCoilUse->setText(caption("Use"));
+    ui->labelTitle->setText(language().text("Cool"));
+    ui->labelForced->setText(language().text("forcedStopTemp"));
+    ui->labelForcedWaterTemp->setText(language().text("WaterTemp"));
+    ui->labelForcedFanCoil->setText(language().text("FanCoilUnit"));
+    ui->radioFanCoilNotuse->setText(language().text("NotUse"));
+    ui->radioFanCoilUse->setText(language().text("Use"));
     ModeSection::setSharedCaptions(ui);
     changeLanguageInCombobox();
 }

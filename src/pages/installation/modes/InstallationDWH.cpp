@@ -49,7 +49,7 @@ QStringList languageTexts(const QStringList& keys)
 {
     QStringList texts;
     for (const QString& key : keys)
-        texts << language().languageValue(key);
+        texts << language().text(key);
     return texts;
 }
 
@@ -383,16 +383,16 @@ void InstallationDWH::changeLanguage()
         {ui->labelDisinfctionCutOff, "CutOffDuration"},
     };
     for (const auto& [widget, key] : texts)
-        widget->setProperty("text", language().languageValue(QString::fromLatin1(key)));
+        widget->setProperty("text", language().text(QString::fromLatin1(key)));
     changeLanguageInCombobox();
 }
 
 void InstallationDWH::changeLanguageInCombobox()
 {
-    const QString minute = language().languageValue(QStringLiteral("OperationMinute"));
+    const QString minute = language().text(QStringLiteral("OperationMinute"));
     retext(ui->comboHeatPump, languageTexts(thermoSteps()));
     retext(ui->comboMaxTempDuration, numbers(holdingTimes, minute));
-    retext(ui->comboCutOffDuration, numbers(cutOffHours, language().languageValue(QStringLiteral("Hour"))));
+    retext(ui->comboCutOffDuration, numbers(cutOffHours, language().text(QStringLiteral("Hour"))));
     retext(ui->comboHeatingDurationTime, numbers(activeTimes, minute));
     retext(ui->comboStopDurationTime, numbers(stopTimeSteps, minute));
     retext(ui->comboSchedule1, languageTexts(weekdays()));

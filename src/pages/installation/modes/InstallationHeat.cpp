@@ -138,7 +138,7 @@ void InstallationHeat::setloadJsonValue()
 
 void InstallationHeat::changeLanguage()
 {
-    ui->labelTitle->setText(language().languageValue(QStringLiteral("Heat")));
+    ui->labelTitle->setText(language().text(QStringLiteral("Heat")));
     ModeSection::setSharedCaptions(ui);
     changeLanguageInCombobox();
 }

@@ -22,7 +22,7 @@ QStringList languageTexts(const QStringList& keys)
 {
     QStringList texts;
     for (const QString& key : keys)
-        texts << language().languageValue(key);
+        texts << language().text(key);
     return texts;
 }
 
@@ -114,7 +114,7 @@ void retextLists(const Widgets& widgets)
     retext(widgets.referenceWater, languageTexts(referenceKeys));
     retext(widgets.thermoAir, languageTexts(thermoSteps));
     retext(widgets.thermoWater, languageTexts(thermoSteps));
-    const QStringList minutes = minuteItems(language().languageValue(QStringLiteral("OperationMinute")));
+    const QStringList minutes = minuteItems(language().text(QStringLiteral("OperationMinute")));
     retext(widgets.pumpOffTimer, minutes);
     retext(widgets.pumpOnTimer, minutes);
 }
@@ -226,9 +226,9 @@ std::optional<QString> controlBasisWord(const QComboBox* referenceWater)
     const QString item = referenceWater->currentText();
     if (referenceWater->currentIndex() < 0 || item.isEmpty())
         return std::nullopt;
-    if (item == language().languageValue(referenceKeys.at(0)))
+    if (item == language().text(referenceKeys.at(0)))
         return QStringLiteral("EXIT");
-    if (item == language().languageValue(referenceKeys.at(1)))
+    if (item == language().text(referenceKeys.at(1)))
         return QStringLiteral("ENTRANCE");
     return std::nullopt;
 }

@@ -47,7 +47,7 @@ QStringList languageTexts(std::initializer_list<const char*> keys)
 {
     QStringList texts;
     for (const char* key : keys)
-        texts << language().languageValue(QLatin1String(key));
+        texts << language().text(QLatin1String(key));
     return texts;
 }
 
@@ -534,7 +534,7 @@ void InstallationSystemAWHP::changeLanguage()
         {{ui->label3rdTemp}, "ControlTemperatureRun"},
     };
     for (const auto& [widgets, key] : texts) {
-        const QString text = language().languageValue(QLatin1String(key));
+        const QString text = language().text(QLatin1String(key));
         for (QWidget* widget : widgets)
             widget->setProperty("text", text);
     }
@@ -546,10 +546,10 @@ void InstallationSystemAWHP::changeLanguageInCombobox()
     const auto retext = [](QComboBox* combo, const QStringList& items) {
         ComboHelpers::setComboBoxItems(combo, items, combo->currentIndex());
     };
-    const QString minute = language().languageValue(QStringLiteral("OperationMinute"));
+    const QString minute = language().text(QStringLiteral("OperationMinute"));
     retext(ui->comboHeatingPriority, languageTexts({"Cycle", "Cycle_Heater"}));
     retext(ui->comboControlMode, languageTexts({"Manual", "Auto"}));
-    retext(ui->comboValveClosingTime, numbered(60, 999, language().languageValue(QStringLiteral("OperationSecond"))));
+    retext(ui->comboValveClosingTime, numbered(60, 999, language().text(QStringLiteral("OperationSecond"))));
     retext(ui->comboPreRun, numbered(1, 10, minute));
     retext(ui->comboOverRun, numbered(1, 10, minute));
     retext(ui->comboDelayTime, delayItems(minute));

@@ -256,7 +256,7 @@ void InstallationSystemPelvaro::changeLanguage()
         {ui->radioRefrigerantUse, "Use"},
     };
     for (const auto& [widget, key] : texts)
-        widget->setProperty("text", language().languageValue(QLatin1String(key)));
+        widget->setProperty("text", language().text(QLatin1String(key)));
     changeLanguageInCombobox();
 }
 
@@ -264,6 +264,6 @@ void InstallationSystemPelvaro::changeLanguageInCombobox()
 {
     QStringList texts;
     for (const QString& key : nightTypeKeys())
-        texts << language().languageValue(key);
+        texts << language().text(key);
     ComboHelpers::setComboBoxItems(ui->comboKnightType, texts, ui->comboKnightType->currentIndex());
 }

@@ -141,17 +141,17 @@ void InstallationSystemSetting::loadJsonData()
 
 QStringList InstallationSystemSetting::controlMethodItems()
 {
-    QStringList items{language().languageValue(QStringLiteral("WATER")), language().languageValue(QStringLiteral("AIR"))};
+    QStringList items{language().text(QStringLiteral("WATER")), language().text(QStringLiteral("AIR"))};
     if (flag(QStringLiteral("isWaterCtrBasisAir")) == set)
-        items << language().languageValue(QStringLiteral("AIR_WATER"));
+        items << language().text(QStringLiteral("AIR_WATER"));
     return items;
 }
 
 QStringList InstallationSystemSetting::airSensorItems()
 {
-    const QString remoteController = language().languageValue(QStringLiteral("RemoteController"));
+    const QString remoteController = language().text(QStringLiteral("RemoteController"));
     if (flag(QStringLiteral("isIduAirTempSW")) == set)
-        return {language().languageValue(QStringLiteral("IDU")), remoteController};
+        return {language().text(QStringLiteral("IDU")), remoteController};
     return {remoteController};
 }
 
@@ -159,9 +159,9 @@ QStringList InstallationSystemSetting::digitalInputItems()
 {
     QStringList items;
     for (const char* key : {"NotUse", "SimpleOperation", "SimpleDryContact", "SingleEmergencyStop"})
-        items << language().languageValue(QLatin1String(key));
+        items << language().text(QLatin1String(key));
     if (parseJsonData(QStringLiteral("IduFuncList.isEmergencyAllStop")).toString() == set)
-        items << language().languageValue(QStringLiteral("MultiEmergencyStop"));
+        items << language().text(QStringLiteral("MultiEmergencyStop"));
     return items;
 }
 
@@ -396,7 +396,7 @@ void InstallationSystemSetting::changeLanguage()
         {ui->labelCnext, "CNEXT"},
     };
     for (const auto& [widget, key] : texts)
-        widget->setProperty("text", language().languageValue(QLatin1String(key)));
+        widget->setProperty("text", language().text(QLatin1String(key)));
     ui->widgetAwhp->changeLanguage();
     ui->widgetPelvaro->changeLanguage();
     changeLanguageInCombobox();
@@ -408,12 +408,12 @@ void InstallationSystemSetting::changeLanguageInCombobox()
         ComboHelpers::setComboBoxItems(combo, items, combo->currentIndex());
     };
     retext(ui->comboCnEXT, digitalInputItems());
-    retext(ui->comboBoxScreedHolding, numbered(1, 30, language().languageValue(QStringLiteral("day"))));
-    retext(ui->comboOperationPeriod, numbered(20, 180, language().languageValue(QStringLiteral("Hour"))));
-    retext(ui->comboOperationTime, numbered(1, 10, language().languageValue(QStringLiteral("OperationMinute"))));
+    retext(ui->comboBoxScreedHolding, numbered(1, 30, language().text(QStringLiteral("day"))));
+    retext(ui->comboOperationPeriod, numbered(20, 180, language().text(QStringLiteral("Hour"))));
+    retext(ui->comboOperationTime, numbered(1, 10, language().text(QStringLiteral("OperationMinute"))));
     retext(ui->comboDryContactInstallation,
-           {language().languageValue(QStringLiteral("Auto")), language().languageValue(QStringLiteral("NOTINSTALL")),
-            language().languageValue(QStringLiteral("INSTALL"))});
+           {language().text(QStringLiteral("Auto")), language().text(QStringLiteral("NOTINSTALL")),
+            language().text(QStringLiteral("INSTALL"))});
     retext(ui->comboBoxSensingTemp, controlMethodItems());
     retext(ui->comboBoxAirTemp, airSensorItems());
 }
