@@ -2,6 +2,7 @@
 #include "ui_DipSwitchSettingStatus.h"
 
 #include "model/LanguageTable.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -499,7 +500,7 @@ void DipSwitchSettingStatus::on_radioSilentRemote_clicked()
 void DipSwitchSettingStatus::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    host().setStepButtonFocus(2);
+    host().setStepButtonFocus(Step::DipSwitch);
     pageShown = true;
     loadJsonData();
     validationCheck();
@@ -623,7 +624,7 @@ void DipSwitchSettingStatus::validationCheck()
         && Validity::checkValidationRadio(ui->radioSilentODU, ui->radioSilentRemote)
         && Validity::checkValidationLineEdit(ui->lineEditWHM1) && Validity::checkValidationLineEdit(ui->lineEditWHM2)
         && Validity::checkValidationLineEdit(ui->lineEditWHM3) && Validity::checkValidationLineEdit(ui->lineEditWHM4);
-    host().setStepCompleted(done, 2);
+    host().setStepCompleted(done, Step::DipSwitch);
 }
 
 void DipSwitchSettingStatus::changeLanguage()

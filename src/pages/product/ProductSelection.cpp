@@ -2,6 +2,7 @@
 #include "ui_ProductSelection.h"
 
 #include "model/LanguageTable.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 
@@ -27,7 +28,7 @@ ProductSelection::~ProductSelection()
 void ProductSelection::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    host().setStepButtonFocus(1);
+    host().setStepButtonFocus(Step::ProductSelection);
     loadJsonData();
     validationCheck();
 }
@@ -84,7 +85,7 @@ void ProductSelection::chooseRefrigerant(const QString& refrigerant)
 {
     if (!host().openNewJsonFile(refrigerant))
         return;
-    for (int tab = 0; tab < 4; ++tab)
+    for (int tab = 0; tab < SettingTab::count; ++tab)
         host().setSettingTabValidation(false, tab);
     validationCheck();
     emit buttonClicked(refrigerant);
@@ -104,7 +105,7 @@ void ProductSelection::validationCheck()
         qDebug() << "ProductSelection::validationCheck no refrigerant";
         return;
     }
-    host().setStepCompleted(true, 1);
+    host().setStepCompleted(true, Step::ProductSelection);
 }
 
 void ProductSelection::newJsonData()

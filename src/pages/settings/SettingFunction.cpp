@@ -4,6 +4,7 @@
 #include "pagekit/ComboValue.h"
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -79,7 +80,7 @@ void SettingFunction::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     loadJsonData();
-    host().setStepButtonFocus(3);
+    host().setStepButtonFocus(Step::Setting);
     validationCheck();
     setloadJsonValue();
 }
@@ -201,7 +202,7 @@ void SettingFunction::validationCheck()
         && Validity::checkValidationRadio(ui->radioOperationModeButtonNone, ui->radioOperationModeButtonUse)
         && Validity::checkValidationRadio(ui->radioDhwOnOffNone, ui->radioDhwOnOffUse);
     qDebug() << (valid ? "SettingFunction::validationCheck succeed!" : "SettingFunction::validationCheck failed!!");
-    host().setSettingTabValidation(valid, 0);
+    host().setSettingTabValidation(valid, SettingTab::Function);
 }
 
 void SettingFunction::changeLanguage()

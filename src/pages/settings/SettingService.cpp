@@ -2,6 +2,7 @@
 #include "ui_SettingService.h"
 
 #include "model/LanguageTable.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
@@ -67,7 +68,7 @@ void SettingService::loadJsonData()
 // The service contact is optional: the tab is always valid.
 void SettingService::validataionCheck()
 {
-    host().setSettingTabValidation(true, 2);
+    host().setSettingTabValidation(true, SettingTab::Service);
 }
 
 void SettingService::changeLanguage()

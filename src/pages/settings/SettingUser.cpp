@@ -5,6 +5,7 @@
 #include "model/LanguageTable.h"
 #include "model/SettingsDocument.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -239,7 +240,7 @@ void SettingUser::validationCheck()
     for (QComboBox* box : {ui->comboDateYear, ui->comboDateMonth, ui->comboEndMonth, ui->comboStartMonth,
                            ui->comboDateDay, ui->comboEndDay, ui->comboStartDay})
         valid = Validity::checkValidationComboBox(box) && valid;
-    host().setSettingTabValidation(valid, 1);
+    host().setSettingTabValidation(valid, SettingTab::User);
 }
 
 void SettingUser::changeLanguage()

@@ -1,6 +1,7 @@
 #include "pages/start/Validation.h"
 
 #include "model/LanguageTable.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
@@ -52,5 +53,5 @@ void Validation::setValidationResult(bool complete)
 void Validation::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    host().setStepButtonFocus(4);
+    host().setStepButtonFocus(Step::Validation);
 }

@@ -3,6 +3,7 @@
 
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -81,9 +82,9 @@ void InstallationCool::initUi()
 void InstallationCool::initDefaultTempRange()
 {
     const int indoorLowest = ModeSection::isSet(QStringLiteral("IduFuncList.isCoolAir16")) ? 16 : 18;
-    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, indoorLowest, 22, 1, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, 1, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboForcerWater, 16, 25, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, indoorLowest, 22, UnitType::Temperature, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, UnitType::Temperature, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboForcerWater, 16, 25, UnitType::Temperature, 1);
 }
 
 void InstallationCool::loadJsonData()
@@ -164,7 +165,8 @@ void InstallationCool::initSeasonalAutoRange()
 void InstallationCool::setloadJsonValue()
 {
     ModeSection::selectStoredTemperatures(widgets, keys);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboForcerWater, ModeSection::number(cutOffWaterKey), 1);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboForcerWater, ModeSection::number(cutOffWaterKey),
+                                            UnitType::Temperature);
     ModeSection::selectStoredChoices(widgets, keys);
 }
 

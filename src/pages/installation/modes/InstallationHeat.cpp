@@ -3,6 +3,7 @@
 
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -78,8 +79,8 @@ void InstallationHeat::initUi()
 
 void InstallationHeat::initDefaultTempRange()
 {
-    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, 16, 22, 1, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, 16, 22, UnitType::Temperature, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, UnitType::Temperature, 1);
 }
 
 void InstallationHeat::loadJsonData()

@@ -5,6 +5,7 @@
 #include "model/LanguageTable.h"
 #include "model/SettingsDocument.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
@@ -29,7 +30,7 @@ const QString waterLowKey = QStringLiteral("SettingInfo.installation.autoOp_temp
 
 void fill(QComboBox* combo, const AutoModeBounds::Range& range)
 {
-    ComboHelpers::setRangeValueInComboBox(combo, range.lower, range.upper, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(combo, range.lower, range.upper, UnitType::Temperature, 1);
 }
 
 void showGroups(std::initializer_list<QWidget*> groups, bool visible)
@@ -213,8 +214,8 @@ void InstallationaAuto::initDefaultTempRange()
     fill(ui->comboOutdoorOutdoorMin, ranges.outdoorMin);
     const int outdoorMax = AutoModeBounds::clampLimit(parseJsonData(outdoorMaxKey).toInt(), ranges.outdoorMax);
     const int outdoorMin = AutoModeBounds::clampLimit(parseJsonData(outdoorMinKey).toInt(), ranges.outdoorMin);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorOutdoorMax, outdoorMax, 1);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorOutdoorMin, outdoorMin, 1);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorOutdoorMax, outdoorMax, UnitType::Temperature);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorOutdoorMin, outdoorMin, UnitType::Temperature);
     saveJsonData(outdoorMaxKey, outdoorMax);
     saveJsonData(outdoorMinKey, outdoorMin);
 
@@ -224,8 +225,8 @@ void InstallationaAuto::initDefaultTempRange()
     fill(ui->comboOutdoorWaterMin, ranges.waterMin);
     const int waterHigh = AutoModeBounds::clampLimit(parseJsonData(waterHighKey).toInt(), ranges.waterMax);
     const int waterLow = AutoModeBounds::clampLimit(parseJsonData(waterLowKey).toInt(), ranges.waterMin);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorWaterMax, waterHigh, 1);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorWaterMin, waterLow, 1);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorWaterMax, waterHigh, UnitType::Temperature);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorWaterMin, waterLow, UnitType::Temperature);
     saveJsonData(waterHighKey, waterHigh);
     saveJsonData(waterLowKey, waterLow);
 }
@@ -258,7 +259,7 @@ void InstallationaAuto::setloadJsonValue()
         {seasonal + "heatWaterTempMainZone.max", ui->comboMainZoneHeatingWaterMax},
     };
     for (const auto& [keyPath, combo] : selections)
-        ComboHelpers::setCurrentValueInComboBox(combo, parseJsonData(keyPath).toInt(), 1);
+        ComboHelpers::setCurrentValueInComboBox(combo, parseJsonData(keyPath).toInt(), UnitType::Temperature);
 }
 
 void InstallationaAuto::changeLanguage()

@@ -3,6 +3,7 @@
 #include "pagekit/ComboValue.h"
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
 
@@ -15,8 +16,6 @@ using WaterTemperatureRules::Range;
 namespace ModeSection {
 
 namespace {
-
-const int temperatureUnit = 1;
 
 QStringList languageTexts(const QStringList& keys)
 {
@@ -45,7 +44,8 @@ const Range tableRange{-50, 120};
 void fillTemperatures(QComboBox* combo, Range range)
 {
     ComboHelpers::setRangeValueInComboBox(combo, WaterTemperatureRules::clampInto(range.lower, tableRange),
-                                          WaterTemperatureRules::clampInto(range.upper, tableRange), temperatureUnit, 1);
+                                          WaterTemperatureRules::clampInto(range.upper, tableRange),
+                                          UnitType::Temperature, 1);
 }
 
 // A time outside 1..60 has no item and leaves the box without one.
@@ -56,7 +56,7 @@ int timerIndex(int minutes)
 
 void selectTemperature(QComboBox* combo, int celsius)
 {
-    ComboHelpers::setCurrentValueInComboBox(combo, celsius, temperatureUnit);
+    ComboHelpers::setCurrentValueInComboBox(combo, celsius, UnitType::Temperature);
 }
 
 void retext(QComboBox* combo, const QStringList& items)

@@ -4,6 +4,7 @@
 #include "pagekit/ComboValue.h"
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -96,15 +97,15 @@ void InstallationSystemSetting::initUi()
 
 void InstallationSystemSetting::initDefaultRange()
 {
-    ComboHelpers::setRangeValueInComboBox(ui->comboWaterpumpRPM, 0, 3700, 0, 10);
+    ComboHelpers::setRangeValueInComboBox(ui->comboWaterpumpRPM, 0, 3700, UnitType::None, 10);
     ComboHelpers::replaceComboBoxItems(ui->comboOperationPeriod, numbered(20, 180, tr("hour")), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboOperationTime, numbered(1, 10, tr("min")), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboDryContactInstallation, {tr("Auto"), tr("NOTINSTALL"), tr("INSTALL")}, -1);
     ComboHelpers::replaceComboBoxItems(ui->comboWaterRpmDuty, dutyItems(), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboCentral, hexItems(0, 255, true), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboModbus, hexItems(1, 247, false), -1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedStep, 1, 11, 0, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedMaxTemp, 35, 55, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedStep, 1, 11, UnitType::None, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedMaxTemp, 35, 55, UnitType::Temperature, 1);
     ComboHelpers::replaceComboBoxItems(ui->comboBoxScreedHolding, numbered(1, 30, tr("stepDay")), -1);
 }
 
@@ -228,8 +229,9 @@ void InstallationSystemSetting::loadScreedDrying()
 {
     const QString step = QString::number(parseJsonData(installation + QStringLiteral("cement_cure.cmt_step")).toInt());
     ui->comboBoxScreedStep->setCurrentIndex(exactItem(ui->comboBoxScreedStep, step));
-    ComboHelpers::setCurrentValueInComboBox(ui->comboBoxScreedMaxTemp,
-                                            parseJsonData(installation + QStringLiteral("cement_cure.cmt_maxTemp")).toInt(), 1);
+    ComboHelpers::setCurrentValueInComboBox(
+        ui->comboBoxScreedMaxTemp, parseJsonData(installation + QStringLiteral("cement_cure.cmt_maxTemp")).toInt(),
+        UnitType::Temperature);
     ui->comboBoxScreedHolding->setCurrentIndex(parseJsonData(installation + QStringLiteral("cement_cure.cmt_holding")).toInt() - 1);
     ui->groupBoxCementCuring->setVisible(flag(QStringLiteral("is_cement_Curing")) == set);
 }
