@@ -5,8 +5,8 @@
 #include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
+#include "pages/product/ProductLog.h"
 
-#include <QDebug>
 #include <QPixmap>
 
 ProductSelection::ProductSelection(QWidget* parent)
@@ -94,15 +94,15 @@ void ProductSelection::chooseRefrigerant(const QString& refrigerant)
 void ProductSelection::validationCheck()
 {
     if (!ui->radioButtonAwhp->isChecked()) {
-        qDebug() << "ProductSelection::validationCheck no product type";
+        qCDebug(lcProduct) << "no product type";
         return;
     }
     if (!ui->radioButtonMiddleTemp->isChecked()) {
-        qDebug() << "ProductSelection::validationCheck no product spec";
+        qCDebug(lcProduct) << "no product spec";
         return;
     }
     if (!ui->radioButtonR410->isChecked() && !ui->radioButtonR32->isChecked()) {
-        qDebug() << "ProductSelection::validationCheck no refrigerant";
+        qCDebug(lcProduct) << "no refrigerant";
         return;
     }
     host().setStepCompleted(true, Step::ProductSelection);
@@ -119,7 +119,7 @@ void ProductSelection::newJsonData()
         radio->setChecked(false);
     for (QRadioButton* radio : radios)
         radio->setAutoExclusive(true);
-    qDebug() << "ProductSelection::newJsonData choices cleared";
+    qCDebug(lcProduct) << "product choices cleared";
     repaint();
     loadJsonData();
 }

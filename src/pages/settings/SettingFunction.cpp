@@ -9,8 +9,8 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
+#include "pages/settings/SettingsLog.h"
 
-#include <QDebug>
 #include <QShowEvent>
 
 #include <limits>
@@ -201,7 +201,7 @@ void SettingFunction::validationCheck()
         && Validity::checkValidationRadio(ui->radioOnOffButtonNone, ui->radioOnOffButtonUse)
         && Validity::checkValidationRadio(ui->radioOperationModeButtonNone, ui->radioOperationModeButtonUse)
         && Validity::checkValidationRadio(ui->radioDhwOnOffNone, ui->radioDhwOnOffUse);
-    qDebug() << (valid ? "SettingFunction::validationCheck succeed!" : "SettingFunction::validationCheck failed!!");
+    qCDebug(lcSettings) << (valid ? "function tab valid" : "function tab invalid");
     host().setSettingTabValidation(valid, SettingTab::Function);
 }
 
@@ -292,7 +292,7 @@ void SettingFunction::on_radioOnOffButtonNone_clicked()
 
 void SettingFunction::on_radioOnOffButtonUse_clicked()
 {
-    qDebug() << "SettingFunction::on_radioOnOffButtonUse_clicked";
+    qCDebug(lcSettings) << "on/off button lock chosen";
     saveJsonData(QStringLiteral("SettingInfo.func.lock.onoffLock"), set);
     validationCheck();
 }

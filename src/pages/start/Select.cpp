@@ -3,9 +3,8 @@
 #include "model/LanguageTable.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
+#include "pages/start/StartLog.h"
 #include "ui_Select.h"
-
-#include <QDebug>
 
 Select::Select(QWidget* parent)
     : QWidget(parent)
@@ -45,7 +44,7 @@ void Select::clickedOpenButton()
     if (host().openJsonFile())
         host().setSideGroupBoxVisible(true);
     else
-        qWarning() << "Select::clickedOpenButton load json file open failed";
+        qCWarning(lcStart) << "settings file did not open";
 }
 
 void Select::changeLanguage()

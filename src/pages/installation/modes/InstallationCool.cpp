@@ -9,8 +9,8 @@
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
 #include "pages/installation/modes/WaterTemperatureRules.h"
+#include "pages/installation/InstallationLog.h"
 
-#include <QDebug>
 #include <QScopedValueRollback>
 
 namespace {
@@ -193,7 +193,7 @@ void InstallationCool::validationCheck()
         && Validity::checkValidationRadio(ui->radioFanCoilNotuse, ui->radioFanCoilUse)
         && Validity::checkValidationRadio(ui->radioWaterPumpNotuse, ui->radioWaterPumpUse);
     if (!valid)
-        qDebug() << "InstallationCool::validationCheck validation check failed!!";
+        qCDebug(lcInstallation) << "cool section invalid";
     host().setInstallationSectionValidation(InstallationSection::Cool, valid);
     host().updateInstallationValidation();
 }

@@ -10,8 +10,8 @@
 #include "pagekit/PageBehaviour.h"
 #include "pages/product/SeasonalAutoRange.h"
 #include "pages/installation/modes/WaterTemperatureRules.h"
+#include "pages/installation/InstallationLog.h"
 
-#include <QDebug>
 #include <QScopedValueRollback>
 
 namespace {
@@ -154,7 +154,7 @@ void InstallationHeat::validationCheck()
     const bool valid = Validity::checkValidationRadio(ui->radioControlTypeAuto, ui->radioControlTypeManual)
         && Validity::checkValidationRadio(ui->radioWaterPumpNotuse, ui->radioWaterPumpUse);
     if (!valid)
-        qDebug() << "InstallationHeat::validationCheck validation check failed!!";
+        qCDebug(lcInstallation) << "heat section invalid";
     host().setInstallationSectionValidation(InstallationSection::Heat, valid);
     host().updateInstallationValidation();
 }

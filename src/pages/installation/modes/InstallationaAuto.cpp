@@ -10,9 +10,8 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
 #include "pagekit/TempValue.h"
+#include "pages/installation/InstallationLog.h"
 #include "ui_InstallationaAuto.h"
-
-#include <QDebug>
 
 #include <initializer_list>
 #include <utility>
@@ -303,7 +302,7 @@ void InstallationaAuto::changeLanguage()
 // Nothing here can block the configuration: the section reports itself valid whatever it shows.
 void InstallationaAuto::validationCheck()
 {
-    qDebug() << "InstallationaAuto::validationCheck valid";
+    qCDebug(lcInstallation) << "auto section valid";
     host().setInstallationSectionValidation(InstallationSection::Auto, true);
     host().updateInstallationValidation();
 }
