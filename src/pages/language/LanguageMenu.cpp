@@ -7,8 +7,8 @@
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pages/language/UserLanguageEditPopup.h"
+#include "pages/language/LanguageLog.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -73,7 +73,7 @@ void LanguageMenu::clickedModifyButton(QString name)
 {
     closePanel();
     const QString path = language().languageFilePath(name);
-    qDebug() << "LanguageMenu::clickedModifyButton" << path;
+    qCDebug(lcLanguage) << "editing language file" << path;
     loadLanguageJson(path);
 }
 
@@ -81,7 +81,7 @@ void LanguageMenu::loadLanguageJson(QString path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "LanguageMenu::loadLanguageJson failed to open file:" << path;
+        qCWarning(lcLanguage) << "failed to open language file:" << path;
         return;
     }
     language().setLanguageData(QJsonDocument::fromJson(file.readAll()));

@@ -9,8 +9,8 @@
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/MessageBox.h"
+#include "pages/language/LanguageLog.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -81,7 +81,7 @@ void UserLanguageEditPopup::on_openButton_clicked()
                                                      AppFiles::jsonFilter(QStringLiteral("JSON File")));
     if (path.isEmpty())
         return;
-    qDebug() << "UserLanguageEditPopup::on_openButton_clicked" << " selectedFile:" << path;
+    qCDebug(lcLanguage) << "opening language file" << path;
     loadLanguageFile(path);
 }
 
@@ -89,7 +89,7 @@ void UserLanguageEditPopup::loadLanguageFile(QString path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "UserLanguageEditPopup::loadLanguageFile failed to open file:" << path;
+        qCWarning(lcLanguage) << "failed to open language file:" << path;
         return;
     }
     language().setLanguageData(QJsonDocument::fromJson(file.readAll()));
@@ -109,11 +109,11 @@ void UserLanguageEditPopup::on_saveButton_clicked()
                                                      AppFiles::jsonFilter(QStringLiteral("Json File")), QStringLiteral("json"), false);
     if (path.isEmpty())
         return;
-    qDebug() << "UserLanguageEditPopup::on_saveButton_clicked saveFilePath:" << path;
+    qCDebug(lcLanguage) << "saving language file" << path;
     // The language also goes into the language folder, where language.ini can name it.
     QString reason;
     if (!language().saveLanguageFile(path, &reason)) {
-        qWarning() << "UserLanguageEditPopup::on_saveButton_clicked file open failed:" << path << reason;
+        qCWarning(lcLanguage) << "failed to save language file:" << path << reason;
         MessageBox::warning(this, tr("Save"), tr("Saving the language to \"%1\" did not complete.").arg(path) + QLatin1Char('\n') + reason);
         return;
     }

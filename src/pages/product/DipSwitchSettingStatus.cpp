@@ -2,6 +2,7 @@
 #include "ui_DipSwitchSettingStatus.h"
 
 #include "model/LanguageTable.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -499,7 +500,7 @@ void DipSwitchSettingStatus::on_radioSilentRemote_clicked()
 void DipSwitchSettingStatus::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    host().setStepButtonFocus(2);
+    host().setStepButtonFocus(Step::DipSwitch);
     pageShown = true;
     loadJsonData();
     validationCheck();
@@ -623,54 +624,53 @@ void DipSwitchSettingStatus::validationCheck()
         && Validity::checkValidationRadio(ui->radioSilentODU, ui->radioSilentRemote)
         && Validity::checkValidationLineEdit(ui->lineEditWHM1) && Validity::checkValidationLineEdit(ui->lineEditWHM2)
         && Validity::checkValidationLineEdit(ui->lineEditWHM3) && Validity::checkValidationLineEdit(ui->lineEditWHM4);
-    host().setStepCompleted(done, 2);
+    host().setStepCompleted(done, Step::DipSwitch);
 }
 
 void DipSwitchSettingStatus::changeLanguage()
 {
-    const auto text = [](const char* key) { return language().languageValue(QLatin1String(key)); };
-    ui->labelDWH->setText(text("DomesticHotWaterTank"));
-    ui->radioDhwNotUse->setText(text("NotUse"));
-    ui->radioDhwUse->setText(text("Use"));
-    ui->radioDhwOnly->setText(text("DhwOnly"));
-    ui->labelSolar->setText(text("Solarthermalkit"));
-    ui->radioSolarThermalKitNotuse->setText(text("NotUse"));
-    ui->radioSolarThermalKitUse->setText(text("Use"));
-    ui->labelOperation->setText(text("Operationmode"));
-    ui->radioOperationHeating->setText(text("HeatingOnly"));
-    ui->radioOperationBoth->setText(text("HeatingCooling"));
-    ui->labelFlowSwitch->setText(text("Flowswitchdetection"));
-    ui->radioFlowAlways->setText(text("Always"));
-    ui->radioFlowOnlyPump->setText(text("OnlyPumpOperating"));
-    ui->labelAdditionalAir->setText(text("RemoteAirTempSensor"));
-    ui->radioAdditionalAirNotUse->setText(text("NotUse"));
-    ui->radioAdditionalAirUse->setText(text("Use"));
-    ui->labelElectric->setText(text("ElectricHeather"));
-    ui->radioElectricHeaterNotuse->setText(text("Heater0"));
-    ui->radioElectricHeater1->setText(text("Heater1"));
-    ui->radioElectricHeaterBoth->setText(text("Heater12"));
-    ui->labelAtifreeze->setText(text("AntifreezingSolution"));
-    ui->radioAntifreezeNotuse->setText(text("NotUse"));
-    ui->radioAntifreezeUse->setText(text("Use"));
-    ui->labelThermostat->setText(text("Thermostat"));
-    ui->radioThermostatNone->setText(text("NotUse"));
-    ui->radioThermostatUse->setText(text("Use"));
-    ui->labelNorlundmeterInterface->setText(text("NorlundMeterInterface"));
-    ui->radioNorlundmeterInterfaceNotuse->setText(text("NotUse"));
-    ui->labelNorlundAddress->setText(text("Address"));
-    ui->radioNorlundAddressB0->setText(text("B0"));
-    ui->radioNorlundAddressB1->setText(text("B1"));
+    ui->labelDWH->setText(language().text("DomesticHotWaterTank"));
+    ui->radioDhwNotUse->setText(language().text("NotUse"));
+    ui->radioDhwUse->setText(language().text("Use"));
+    ui->radioDhwOnly->setText(language().text("DhwOnly"));
+    ui->labelSolar->setText(language().text("Solarthermalkit"));
+    ui->radioSolarThermalKitNotuse->setText(language().text("NotUse"));
+    ui->radioSolarThermalKitUse->setText(language().text("Use"));
+    ui->labelOperation->setText(language().text("Operationmode"));
+    ui->radioOperationHeating->setText(language().text("HeatingOnly"));
+    ui->radioOperationBoth->setText(language().text("HeatingCooling"));
+    ui->labelFlowSwitch->setText(language().text("Flowswitchdetection"));
+    ui->radioFlowAlways->setText(language().text("Always"));
+    ui->radioFlowOnlyPump->setText(language().text("OnlyPumpOperating"));
+    ui->labelAdditionalAir->setText(language().text("RemoteAirTempSensor"));
+    ui->radioAdditionalAirNotUse->setText(language().text("NotUse"));
+    ui->radioAdditionalAirUse->setText(language().text("Use"));
+    ui->labelElectric->setText(language().text("ElectricHeather"));
+    ui->radioElectricHeaterNotuse->setText(language().text("Heater0"));
+    ui->radioElectricHeater1->setText(language().text("Heater1"));
+    ui->radioElectricHeaterBoth->setText(language().text("Heater12"));
+    ui->labelAtifreeze->setText(language().text("AntifreezingSolution"));
+    ui->radioAntifreezeNotuse->setText(language().text("NotUse"));
+    ui->radioAntifreezeUse->setText(language().text("Use"));
+    ui->labelThermostat->setText(language().text("Thermostat"));
+    ui->radioThermostatNone->setText(language().text("NotUse"));
+    ui->radioThermostatUse->setText(language().text("Use"));
+    ui->labelNorlundmeterInterface->setText(language().text("NorlundMeterInterface"));
+    ui->radioNorlundmeterInterfaceNotuse->setText(language().text("NotUse"));
+    ui->labelNorlundAddress->setText(language().text("Address"));
+    ui->radioNorlundAddressB0->setText(language().text("B0"));
+    ui->radioNorlundAddressB1->setText(language().text("B1"));
     for (QLabel* unit : {ui->labelPulsekW1, ui->labelPulsekW2, ui->labelPulsekW3, ui->labelPulsekW4})
-        unit->setText(text("pulsekWh"));
-    ui->labelNorlundWHM1->setText(text("PulseSpecWHM1"));
-    ui->labelNorlundWHM2->setText(text("PulseSpecWHM2"));
-    ui->labelNorlundWHM3->setText(text("PulseSpecWHM3"));
-    ui->labelNorlundWHM4->setText(text("PulseSpecHeatMeter"));
-    ui->labelODUFunctionMaster->setText(text("ODUFunctionMaster"));
-    ui->radioOduMaster->setText(text("Master"));
-    ui->radioOduSlave->setText(text("Slave"));
-    ui->labelSilentMode->setText(text("SilentModePriority"));
-    ui->radioSilentODU->setText(text("ODU"));
-    ui->radioSilentRemote->setText(text("RemoteController"));
-    ui->labelDWHGuide->setText(text("DipSwitchGuide"));
+        unit->setText(language().text("pulsekWh"));
+    ui->labelNorlundWHM1->setText(language().text("PulseSpecWHM1"));
+    ui->labelNorlundWHM2->setText(language().text("PulseSpecWHM2"));
+    ui->labelNorlundWHM3->setText(language().text("PulseSpecWHM3"));
+    ui->labelNorlundWHM4->setText(language().text("PulseSpecHeatMeter"));
+    ui->labelODUFunctionMaster->setText(language().text("ODUFunctionMaster"));
+    ui->radioOduMaster->setText(language().text("Master"));
+    ui->radioOduSlave->setText(language().text("Slave"));
+    ui->labelSilentMode->setText(language().text("SilentModePriority"));
+    ui->radioSilentODU->setText(language().text("ODU"));
+    ui->radioSilentRemote->setText(language().text("RemoteController"));
+    ui->labelDWHGuide->setText(language().text("DipSwitchGuide"));
 }

@@ -2,10 +2,11 @@
 #include "ui_ProductSelection.h"
 
 #include "model/LanguageTable.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
+#include "pages/product/ProductLog.h"
 
-#include <QDebug>
 #include <QPixmap>
 
 ProductSelection::ProductSelection(QWidget* parent)
@@ -27,7 +28,7 @@ ProductSelection::~ProductSelection()
 void ProductSelection::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    host().setStepButtonFocus(1);
+    host().setStepButtonFocus(Step::ProductSelection);
     loadJsonData();
     validationCheck();
 }
@@ -84,7 +85,7 @@ void ProductSelection::chooseRefrigerant(const QString& refrigerant)
 {
     if (!host().openNewJsonFile(refrigerant))
         return;
-    for (int tab = 0; tab < 4; ++tab)
+    for (int tab = 0; tab < SettingTab::count; ++tab)
         host().setSettingTabValidation(false, tab);
     validationCheck();
     emit buttonClicked(refrigerant);
@@ -93,18 +94,18 @@ void ProductSelection::chooseRefrigerant(const QString& refrigerant)
 void ProductSelection::validationCheck()
 {
     if (!ui->radioButtonAwhp->isChecked()) {
-        qDebug() << "ProductSelection::validationCheck no product type";
+        qCDebug(lcProduct) << "no product type";
         return;
     }
     if (!ui->radioButtonMiddleTemp->isChecked()) {
-        qDebug() << "ProductSelection::validationCheck no product spec";
+        qCDebug(lcProduct) << "no product spec";
         return;
     }
     if (!ui->radioButtonR410->isChecked() && !ui->radioButtonR32->isChecked()) {
-        qDebug() << "ProductSelection::validationCheck no refrigerant";
+        qCDebug(lcProduct) << "no refrigerant";
         return;
     }
-    host().setStepCompleted(true, 1);
+    host().setStepCompleted(true, Step::ProductSelection);
 }
 
 void ProductSelection::newJsonData()
@@ -118,20 +119,20 @@ void ProductSelection::newJsonData()
         radio->setChecked(false);
     for (QRadioButton* radio : radios)
         radio->setAutoExclusive(true);
-    qDebug() << "ProductSelection::newJsonData choices cleared";
+    qCDebug(lcProduct) << "product choices cleared";
     repaint();
     loadJsonData();
 }
 
 void ProductSelection::changeLanguage()
 {
-    ui->labelProductType->setText(language().languageValue(QStringLiteral("Producttype")));
-    ui->radioButtonAwhp->setText(language().languageValue(QStringLiteral("AWHP")));
-    ui->radioButtonPelvaro->setText(language().languageValue(QStringLiteral("Pelvaro")));
-    ui->labelProductSpec->setText(language().languageValue(QStringLiteral("ProductSpec")));
-    ui->labelRefregerantType->setText(language().languageValue(QStringLiteral("RefrigerantType")));
-    ui->radioButtonMiddleTemp->setText(language().languageValue(QStringLiteral("MediumTemperature")));
-    ui->radioButtonHighTemp->setText(language().languageValue(QStringLiteral("HighTemperature")));
-    ui->radioButtonR32->setText(language().languageValue(QStringLiteral("R32")));
-    ui->radioButtonR410->setText(language().languageValue(QStringLiteral("R410A")));
+    ui->labelProductType->setText(language().text(QStringLiteral("Producttype")));
+    ui->radioButtonAwhp->setText(language().text(QStringLiteral("AWHP")));
+    ui->radioButtonPelvaro->setText(language().text(QStringLiteral("Pelvaro")));
+    ui->labelProductSpec->setText(language().text(QStringLiteral("ProductSpec")));
+    ui->labelRefregerantType->setText(language().text(QStringLiteral("RefrigerantType")));
+    ui->radioButtonMiddleTemp->setText(language().text(QStringLiteral("MediumTemperature")));
+    ui->radioButtonHighTemp->setText(language().text(QStringLiteral("HighTemperature")));
+    ui->radioButtonR32->setText(language().text(QStringLiteral("R32")));
+    ui->radioButtonR410->setText(language().text(QStringLiteral("R410A")));
 }

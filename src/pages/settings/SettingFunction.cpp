@@ -4,12 +4,13 @@
 #include "pagekit/ComboValue.h"
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
+#include "pages/settings/SettingsLog.h"
 
-#include <QDebug>
 #include <QShowEvent>
 
 #include <limits>
@@ -79,7 +80,7 @@ void SettingFunction::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     loadJsonData();
-    host().setStepButtonFocus(3);
+    host().setStepButtonFocus(Step::Setting);
     validationCheck();
     setloadJsonValue();
 }
@@ -200,31 +201,30 @@ void SettingFunction::validationCheck()
         && Validity::checkValidationRadio(ui->radioOnOffButtonNone, ui->radioOnOffButtonUse)
         && Validity::checkValidationRadio(ui->radioOperationModeButtonNone, ui->radioOperationModeButtonUse)
         && Validity::checkValidationRadio(ui->radioDhwOnOffNone, ui->radioDhwOnOffUse);
-    qDebug() << (valid ? "SettingFunction::validationCheck succeed!" : "SettingFunction::validationCheck failed!!");
-    host().setSettingTabValidation(valid, 0);
+    qCDebug(lcSettings) << (valid ? "function tab valid" : "function tab invalid");
+    host().setSettingTabValidation(valid, SettingTab::Function);
 }
 
 void SettingFunction::changeLanguage()
 {
-    const auto text = [](const char* key) { return language().languageValue(QLatin1String(key)); };
-    ui->labelSilentMode->setText(text("SilentMode"));
-    ui->labelStratTime->setText(text("SilentModeStartTime"));
-    ui->labelEndTime->setText(text("SilentModeEndTime"));
-    ui->labelLock->setText(text("LockTitle"));
-    ui->labelAll->setText(text("AllButtonLock"));
-    ui->labelOnOff->setText(text("OnOffButtonLock"));
-    ui->labelOperationMode->setText(text("OperationModeButtonLock"));
-    ui->labelDHW->setText(text("DHWOnOffButtonLock"));
-    ui->labelODEFunction->setText(text("ODEFunction"));
-    ui->labelDSR->setText(text("DefrostSnowRemove"));
-    ui->radioSlientModeNotuse->setText(text("Off"));
-    ui->radioSlientModeUse->setText(text("On"));
+    ui->labelSilentMode->setText(language().text("SilentMode"));
+    ui->labelStratTime->setText(language().text("SilentModeStartTime"));
+    ui->labelEndTime->setText(language().text("SilentModeEndTime"));
+    ui->labelLock->setText(language().text("LockTitle"));
+    ui->labelAll->setText(language().text("AllButtonLock"));
+    ui->labelOnOff->setText(language().text("OnOffButtonLock"));
+    ui->labelOperationMode->setText(language().text("OperationModeButtonLock"));
+    ui->labelDHW->setText(language().text("DHWOnOffButtonLock"));
+    ui->labelODEFunction->setText(language().text("ODEFunction"));
+    ui->labelDSR->setText(language().text("DefrostSnowRemove"));
+    ui->radioSlientModeNotuse->setText(language().text("Off"));
+    ui->radioSlientModeUse->setText(language().text("On"));
     for (QRadioButton* release : {ui->radioAllButtonNone, ui->radioOnOffButtonNone, ui->radioOperationModeButtonNone,
                                   ui->radioDhwOnOffNone})
-        release->setText(text("Release"));
+        release->setText(language().text("Release"));
     for (QRadioButton* lock : {ui->radioAllButtonUse, ui->radioOnOffButtonUse, ui->radioOperationModeButtonUse,
                                ui->radioDhwOnOffUse})
-        lock->setText(text("Lock"));
+        lock->setText(language().text("Lock"));
     changeLanguageInCombobox();
 }
 
@@ -232,7 +232,7 @@ void SettingFunction::changeLanguageInCombobox()
 {
     QStringList steps;
     for (const char* key : {"STEP0", "STEP1", "STEP2", "STEP3"})
-        steps << language().languageValue(QLatin1String(key));
+        steps << language().text(QLatin1String(key));
     ComboHelpers::setComboBoxItems(ui->comboDefrostMode, steps, ui->comboDefrostMode->currentIndex());
 }
 
@@ -292,7 +292,7 @@ void SettingFunction::on_radioOnOffButtonNone_clicked()
 
 void SettingFunction::on_radioOnOffButtonUse_clicked()
 {
-    qDebug() << "SettingFunction::on_radioOnOffButtonUse_clicked";
+    qCDebug(lcSettings) << "on/off button lock chosen";
     saveJsonData(QStringLiteral("SettingInfo.func.lock.onoffLock"), set);
     validationCheck();
 }

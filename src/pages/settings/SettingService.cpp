@@ -2,6 +2,7 @@
 #include "ui_SettingService.h"
 
 #include "model/LanguageTable.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
@@ -67,16 +68,16 @@ void SettingService::loadJsonData()
 // The service contact is optional: the tab is always valid.
 void SettingService::validataionCheck()
 {
-    host().setSettingTabValidation(true, 2);
+    host().setSettingTabValidation(true, SettingTab::Service);
 }
 
 void SettingService::changeLanguage()
 {
-    ui->labelServiceContract->setText(language().languageValue(QStringLiteral("ServiceContact")));
-    ui->labelOfficeName->setText(language().languageValue(QStringLiteral("OfficeName")));
-    ui->labelInstallerName->setText(language().languageValue(QStringLiteral("InstallerName")));
-    ui->labelTel->setText(language().languageValue(QStringLiteral("Telephone")));
-    ui->labelTelephoneSubString->setText(language().languageValue(QStringLiteral("TelephoneSubString")));
+    ui->labelServiceContract->setText(language().text(QStringLiteral("ServiceContact")));
+    ui->labelOfficeName->setText(language().text(QStringLiteral("OfficeName")));
+    ui->labelInstallerName->setText(language().text(QStringLiteral("InstallerName")));
+    ui->labelTel->setText(language().text(QStringLiteral("Telephone")));
+    ui->labelTelephoneSubString->setText(language().text(QStringLiteral("TelephoneSubString")));
 }
 
 void SettingService::saveJsonData(QString keyPath, QJsonValue value)

@@ -5,6 +5,7 @@
 #include "model/LanguageTable.h"
 #include "model/SettingsDocument.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -79,7 +80,7 @@ int daysInMonth(int month)
 
 QStringList dayList(const QComboBox* month)
 {
-    return QStringList(language().languageValue(QStringLiteral("UserDay")))
+    return QStringList(language().text(QStringLiteral("UserDay")))
         + numbers(1, daysInMonth(month->currentText().toInt()));
 }
 
@@ -239,27 +240,26 @@ void SettingUser::validationCheck()
     for (QComboBox* box : {ui->comboDateYear, ui->comboDateMonth, ui->comboEndMonth, ui->comboStartMonth,
                            ui->comboDateDay, ui->comboEndDay, ui->comboStartDay})
         valid = Validity::checkValidationComboBox(box) && valid;
-    host().setSettingTabValidation(valid, 1);
+    host().setSettingTabValidation(valid, SettingTab::User);
 }
 
 void SettingUser::changeLanguage()
 {
-    const auto text = [](const char* key) { return language().languageValue(QLatin1String(key)); };
-    ui->labelTempUnit->setText(text("TemperatureUnit"));
-    ui->radioCelicious->setText(text("Celicious"));
-    ui->radioFahreheit->setText(text("Fahrenheit"));
-    ui->labelRemoteController->setText(text("BacklightControl"));
-    ui->labelScreenSaverTimer->setText(text("ScreenSaverTimer"));
-    ui->labelBrightness->setText(text("BRIGHTNESS"));
-    ui->labelDate->setText(text("Date"));
-    ui->labelSummerTime->setText(text("SummerTime"));
-    ui->labelStartDay->setText(text("StartDay"));
-    ui->labelEndDay->setText(text("EndDay"));
-    ui->radioSummerTimeNotuse->setText(text("Off"));
-    ui->radioSummerTimeUse->setText(text("On"));
-    ui->labelRemoteTheme->setText(text("DisplayTheme"));
-    ui->radioWhite->setText(text("White"));
-    ui->radioBlack->setText(text("Black"));
+    ui->labelTempUnit->setText(language().text("TemperatureUnit"));
+    ui->radioCelicious->setText(language().text("Celicious"));
+    ui->radioFahreheit->setText(language().text("Fahrenheit"));
+    ui->labelRemoteController->setText(language().text("BacklightControl"));
+    ui->labelScreenSaverTimer->setText(language().text("ScreenSaverTimer"));
+    ui->labelBrightness->setText(language().text("BRIGHTNESS"));
+    ui->labelDate->setText(language().text("Date"));
+    ui->labelSummerTime->setText(language().text("SummerTime"));
+    ui->labelStartDay->setText(language().text("StartDay"));
+    ui->labelEndDay->setText(language().text("EndDay"));
+    ui->radioSummerTimeNotuse->setText(language().text("Off"));
+    ui->radioSummerTimeUse->setText(language().text("On"));
+    ui->labelRemoteTheme->setText(language().text("DisplayTheme"));
+    ui->radioWhite->setText(language().text("White"));
+    ui->radioBlack->setText(language().text("Black"));
     changeLanguageInCombobox();
 }
 
@@ -268,14 +268,14 @@ void SettingUser::changeLanguageInCombobox()
     const auto refill = [](QComboBox* box, const QStringList& items) {
         ComboHelpers::setComboBoxItems(box, items, box->currentIndex());
     };
-    refill(ui->comboDateYear, QStringList(language().languageValue(QStringLiteral("Year"))) + numbers(2015, 2037));
-    const QStringList months = QStringList(language().languageValue(QStringLiteral("Month"))) + numbers(1, 12);
+    refill(ui->comboDateYear, QStringList(language().text(QStringLiteral("Year"))) + numbers(2015, 2037));
+    const QStringList months = QStringList(language().text(QStringLiteral("Month"))) + numbers(1, 12);
     for (QComboBox* month : {ui->comboDateMonth, ui->comboStartMonth, ui->comboEndMonth})
         refill(month, months);
     calcDayInlanguage(ui->comboDateMonth, ui->comboDateDay);
     calcDayInlanguage(ui->comboStartMonth, ui->comboStartDay);
     calcDayInlanguage(ui->comboEndMonth, ui->comboEndDay);
-    refill(ui->comboScreenSaverTimer, screenSaverItems(language().languageValue(QStringLiteral("OperationSecond"))));
+    refill(ui->comboScreenSaverTimer, screenSaverItems(language().text(QStringLiteral("OperationSecond"))));
 }
 
 void SettingUser::setUnit(const QString& unit)

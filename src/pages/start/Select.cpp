@@ -3,9 +3,8 @@
 #include "model/LanguageTable.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
+#include "pages/start/StartLog.h"
 #include "ui_Select.h"
-
-#include <QDebug>
 
 Select::Select(QWidget* parent)
     : QWidget(parent)
@@ -45,12 +44,12 @@ void Select::clickedOpenButton()
     if (host().openJsonFile())
         host().setSideGroupBoxVisible(true);
     else
-        qWarning() << "Select::clickedOpenButton load json file open failed";
+        qCWarning(lcStart) << "settings file did not open";
 }
 
 void Select::changeLanguage()
 {
-    ui->newButton->setText(language().languageValue(QStringLiteral("New")));
-    ui->openButton->setText(language().languageValue(QStringLiteral("Open")));
-    ui->label_newopen->setText(language().languageValue(QStringLiteral("SubText")));
+    ui->newButton->setText(language().text(QStringLiteral("New")));
+    ui->openButton->setText(language().text(QStringLiteral("Open")));
+    ui->label_newopen->setText(language().text(QStringLiteral("SubText")));
 }

@@ -1,6 +1,7 @@
 #include "pages/start/Validation.h"
 
 #include "model/LanguageTable.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
@@ -29,10 +30,10 @@ void Validation::initUi()
 
 void Validation::changeLanguage()
 {
-    completeMessage = language().languageValue(QStringLiteral("CompleteMessage"));
-    completeSubMessage = language().languageValue(QStringLiteral("CompleteSubMessage"));
-    errorMessage = language().languageValue(QStringLiteral("ErrorMessage"));
-    errorSubMessage = language().languageValue(QStringLiteral("ErrorSubMessage"));
+    completeMessage = language().text(QStringLiteral("CompleteMessage"));
+    completeSubMessage = language().text(QStringLiteral("CompleteSubMessage"));
+    errorMessage = language().text(QStringLiteral("ErrorMessage"));
+    errorSubMessage = language().text(QStringLiteral("ErrorSubMessage"));
     setValidationResult(host().isStepDone(Step::ProductSelection) && host().isStepDone(Step::DipSwitch) && host().isStepDone(Step::Setting));
 }
 
@@ -52,5 +53,5 @@ void Validation::setValidationResult(bool complete)
 void Validation::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    host().setStepButtonFocus(4);
+    host().setStepButtonFocus(Step::Validation);
 }

@@ -3,13 +3,14 @@
 
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
 #include "pages/installation/modes/WaterTemperatureRules.h"
+#include "pages/installation/InstallationLog.h"
 
-#include <QDebug>
 #include <QScopedValueRollback>
 
 namespace {
@@ -33,11 +34,6 @@ const ModeSection::Keys keys = {
 
 const QString fanCoilDisabledKey = QStringLiteral("SettingInfo.installation.UFH_stop.FCU_disable");
 const QString cutOffWaterKey = QStringLiteral("SettingInfo.installation.UFH_stop.watertemp");
-
-QString caption(const char* key)
-{
-    return language().languageValue(QLatin1String(key));
-}
 
 } // namespace
 
@@ -86,9 +82,9 @@ void InstallationCool::initUi()
 void InstallationCool::initDefaultTempRange()
 {
     const int indoorLowest = ModeSection::isSet(QStringLiteral("IduFuncList.isCoolAir16")) ? 16 : 18;
-    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, indoorLowest, 22, 1, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, 1, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboForcerWater, 16, 25, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, indoorLowest, 22, UnitType::Temperature, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, UnitType::Temperature, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboForcerWater, 16, 25, UnitType::Temperature, 1);
 }
 
 void InstallationCool::loadJsonData()
@@ -169,18 +165,19 @@ void InstallationCool::initSeasonalAutoRange()
 void InstallationCool::setloadJsonValue()
 {
     ModeSection::selectStoredTemperatures(widgets, keys);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboForcerWater, ModeSection::number(cutOffWaterKey), 1);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboForcerWater, ModeSection::number(cutOffWaterKey),
+                                            UnitType::Temperature);
     ModeSection::selectStoredChoices(widgets, keys);
 }
 
 void InstallationCool::changeLanguage()
 {
-    ui->labelTitle->setText(caption("Cool"));
-    ui->labelForced->setText(caption("forcedStopTemp"));
-    ui->labelForcedWaterTemp->setText(caption("WaterTemp"));
-    ui->labelForcedFanCoil->setText(caption("FanCoilUnit"));
-    ui->radioFanCoilNotuse->setText(caption("NotUse"));
-    ui->radioFanCoilUse->setText(caption("Use"));
+    ui->labelTitle->setText(language().text("Cool"));
+    ui->labelForced->setText(language().text("forcedStopTemp"));
+    ui->labelForcedWaterTemp->setText(language().text("WaterTemp"));
+    ui->labelForcedFanCoil->setText(language().text("FanCoilUnit"));
+    ui->radioFanCoilNotuse->setText(language().text("NotUse"));
+    ui->radioFanCoilUse->setText(language().text("Use"));
     ModeSection::setSharedCaptions(ui);
     changeLanguageInCombobox();
 }
@@ -196,7 +193,7 @@ void InstallationCool::validationCheck()
         && Validity::checkValidationRadio(ui->radioFanCoilNotuse, ui->radioFanCoilUse)
         && Validity::checkValidationRadio(ui->radioWaterPumpNotuse, ui->radioWaterPumpUse);
     if (!valid)
-        qDebug() << "InstallationCool::validationCheck validation check failed!!";
+        qCDebug(lcInstallation) << "cool section invalid";
     host().setInstallationSectionValidation(InstallationSection::Cool, valid);
     host().updateInstallationValidation();
 }

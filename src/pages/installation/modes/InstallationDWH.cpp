@@ -4,6 +4,7 @@
 #include "pagekit/ComboValue.h"
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -37,19 +38,19 @@ const QString clear = QStringLiteral("CLR");
 
 void fillTemperatures(QComboBox* combo, const Range& range)
 {
-    ComboHelpers::setRangeValueInComboBox(combo, range.lower, range.upper, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(combo, range.lower, range.upper, UnitType::Temperature, 1);
 }
 
 void fillKelvins(QComboBox* combo, const Range& range)
 {
-    ComboHelpers::setRangeValueInComboBox(combo, range.lower, range.upper, 2, 1);
+    ComboHelpers::setRangeValueInComboBox(combo, range.lower, range.upper, UnitType::Kelvin, 1);
 }
 
 QStringList languageTexts(const QStringList& keys)
 {
     QStringList texts;
     for (const QString& key : keys)
-        texts << language().languageValue(key);
+        texts << language().text(key);
     return texts;
 }
 
@@ -149,7 +150,8 @@ void InstallationDWH::loadJsonData()
     if (timer) {
         if (const std::optional<Steps> steps = stopTimesFor(timerExpand)) {
             stopTimeSteps = *steps;
-            ComboHelpers::setRangeValueInComboBox(ui->comboStopDurationTime, steps->first, steps->last, 0, steps->step);
+            ComboHelpers::setRangeValueInComboBox(ui->comboStopDurationTime, steps->first, steps->last, UnitType::None,
+                                                  steps->step);
         }
     }
 
@@ -201,12 +203,12 @@ void InstallationDWH::setloadJsonValue()
     const int disinfectionMaxTemp = number(disinfectionMaxTempKey);
     const int heaterHysteresis = number(heaterHysteresisKey);
     const int compressorLimit = number(compressorLimitKey);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboHotWaterMin, lowLimit, 1);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboHotWaterMax, highLimit, 1);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboTankWaterMin, thermoOnDifference, 2);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboMaxTemp, disinfectionMaxTemp, 1);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboTankHeatingHysterisis, heaterHysteresis, 2);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboInletWaterMax, compressorLimit, 1);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboHotWaterMin, lowLimit, UnitType::Temperature);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboHotWaterMax, highLimit, UnitType::Temperature);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboTankWaterMin, thermoOnDifference, UnitType::Kelvin);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboMaxTemp, disinfectionMaxTemp, UnitType::Temperature);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboTankHeatingHysterisis, heaterHysteresis, UnitType::Kelvin);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboInletWaterMax, compressorLimit, UnitType::Temperature);
 
     // These selections run the boxes' value slots, which write back while the section is expanded.
     const int activeTime = number(activeTimeKey);
@@ -383,16 +385,16 @@ void InstallationDWH::changeLanguage()
         {ui->labelDisinfctionCutOff, "CutOffDuration"},
     };
     for (const auto& [widget, key] : texts)
-        widget->setProperty("text", language().languageValue(QString::fromLatin1(key)));
+        widget->setProperty("text", language().text(QString::fromLatin1(key)));
     changeLanguageInCombobox();
 }
 
 void InstallationDWH::changeLanguageInCombobox()
 {
-    const QString minute = language().languageValue(QStringLiteral("OperationMinute"));
+    const QString minute = language().text(QStringLiteral("OperationMinute"));
     retext(ui->comboHeatPump, languageTexts(thermoSteps()));
     retext(ui->comboMaxTempDuration, numbers(holdingTimes, minute));
-    retext(ui->comboCutOffDuration, numbers(cutOffHours, language().languageValue(QStringLiteral("Hour"))));
+    retext(ui->comboCutOffDuration, numbers(cutOffHours, language().text(QStringLiteral("Hour"))));
     retext(ui->comboHeatingDurationTime, numbers(activeTimes, minute));
     retext(ui->comboStopDurationTime, numbers(stopTimeSteps, minute));
     retext(ui->comboSchedule1, languageTexts(weekdays()));

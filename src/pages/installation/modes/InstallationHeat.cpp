@@ -3,14 +3,15 @@
 
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
 #include "pages/product/SeasonalAutoRange.h"
 #include "pages/installation/modes/WaterTemperatureRules.h"
+#include "pages/installation/InstallationLog.h"
 
-#include <QDebug>
 #include <QScopedValueRollback>
 
 namespace {
@@ -78,8 +79,8 @@ void InstallationHeat::initUi()
 
 void InstallationHeat::initDefaultTempRange()
 {
-    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, 16, 22, 1, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, 16, 22, UnitType::Temperature, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, UnitType::Temperature, 1);
 }
 
 void InstallationHeat::loadJsonData()
@@ -138,7 +139,7 @@ void InstallationHeat::setloadJsonValue()
 
 void InstallationHeat::changeLanguage()
 {
-    ui->labelTitle->setText(language().languageValue(QStringLiteral("Heat")));
+    ui->labelTitle->setText(language().text(QStringLiteral("Heat")));
     ModeSection::setSharedCaptions(ui);
     changeLanguageInCombobox();
 }
@@ -153,7 +154,7 @@ void InstallationHeat::validationCheck()
     const bool valid = Validity::checkValidationRadio(ui->radioControlTypeAuto, ui->radioControlTypeManual)
         && Validity::checkValidationRadio(ui->radioWaterPumpNotuse, ui->radioWaterPumpUse);
     if (!valid)
-        qDebug() << "InstallationHeat::validationCheck validation check failed!!";
+        qCDebug(lcInstallation) << "heat section invalid";
     host().setInstallationSectionValidation(InstallationSection::Heat, valid);
     host().updateInstallationValidation();
 }

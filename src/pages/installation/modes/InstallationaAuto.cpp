@@ -5,13 +5,13 @@
 #include "model/LanguageTable.h"
 #include "model/SettingsDocument.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
 #include "pagekit/TempValue.h"
+#include "pages/installation/InstallationLog.h"
 #include "ui_InstallationaAuto.h"
-
-#include <QDebug>
 
 #include <initializer_list>
 #include <utility>
@@ -29,7 +29,7 @@ const QString waterLowKey = QStringLiteral("SettingInfo.installation.autoOp_temp
 
 void fill(QComboBox* combo, const AutoModeBounds::Range& range)
 {
-    ComboHelpers::setRangeValueInComboBox(combo, range.lower, range.upper, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(combo, range.lower, range.upper, UnitType::Temperature, 1);
 }
 
 void showGroups(std::initializer_list<QWidget*> groups, bool visible)
@@ -213,8 +213,8 @@ void InstallationaAuto::initDefaultTempRange()
     fill(ui->comboOutdoorOutdoorMin, ranges.outdoorMin);
     const int outdoorMax = AutoModeBounds::clampLimit(parseJsonData(outdoorMaxKey).toInt(), ranges.outdoorMax);
     const int outdoorMin = AutoModeBounds::clampLimit(parseJsonData(outdoorMinKey).toInt(), ranges.outdoorMin);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorOutdoorMax, outdoorMax, 1);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorOutdoorMin, outdoorMin, 1);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorOutdoorMax, outdoorMax, UnitType::Temperature);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorOutdoorMin, outdoorMin, UnitType::Temperature);
     saveJsonData(outdoorMaxKey, outdoorMax);
     saveJsonData(outdoorMinKey, outdoorMin);
 
@@ -224,8 +224,8 @@ void InstallationaAuto::initDefaultTempRange()
     fill(ui->comboOutdoorWaterMin, ranges.waterMin);
     const int waterHigh = AutoModeBounds::clampLimit(parseJsonData(waterHighKey).toInt(), ranges.waterMax);
     const int waterLow = AutoModeBounds::clampLimit(parseJsonData(waterLowKey).toInt(), ranges.waterMin);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorWaterMax, waterHigh, 1);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorWaterMin, waterLow, 1);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorWaterMax, waterHigh, UnitType::Temperature);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboOutdoorWaterMin, waterLow, UnitType::Temperature);
     saveJsonData(waterHighKey, waterHigh);
     saveJsonData(waterLowKey, waterLow);
 }
@@ -258,52 +258,51 @@ void InstallationaAuto::setloadJsonValue()
         {seasonal + "heatWaterTempMainZone.max", ui->comboMainZoneHeatingWaterMax},
     };
     for (const auto& [keyPath, combo] : selections)
-        ComboHelpers::setCurrentValueInComboBox(combo, parseJsonData(keyPath).toInt(), 1);
+        ComboHelpers::setCurrentValueInComboBox(combo, parseJsonData(keyPath).toInt(), UnitType::Temperature);
 }
 
 void InstallationaAuto::changeLanguage()
 {
-    const auto text = [](const char* key) { return language().languageValue(QLatin1String(key)); };
     const bool twoCircuits = upperText(mainZoneKey) == QLatin1String("SET");
 
-    ui->labelTitle->setText(text("Automode"));
-    ui->labelOutdoorTemp->setText(text("OutdoorTempDependentMode"));
-    ui->labelOutdoorTempSub1->setText(text("OutdoorTempRange"));
-    ui->labelSeasonalOutdoor->setText(text("OutdoorTempRange"));
-    ui->labelOutdoorTempSub2->setText(text("IndoorAirTempRange"));
-    ui->labelOutdoorTempSub3->setText(text("WaterTempRange"));
+    ui->labelTitle->setText(language().text("Automode"));
+    ui->labelOutdoorTemp->setText(language().text("OutdoorTempDependentMode"));
+    ui->labelOutdoorTempSub1->setText(language().text("OutdoorTempRange"));
+    ui->labelSeasonalOutdoor->setText(language().text("OutdoorTempRange"));
+    ui->labelOutdoorTempSub2->setText(language().text("IndoorAirTempRange"));
+    ui->labelOutdoorTempSub3->setText(language().text("WaterTempRange"));
     for (QLabel* label : {ui->labelOutdoorTempMax1, ui->labelOutdoorTempMax2, ui->labelOutdoorTempMax3,
                           ui->labelSeasonalOutdoorHeatMax, ui->labelSeasonalOutdoorCoolMax,
                           ui->labelMainZoneIndoorHeatMax, ui->labelMainZoneIndoorCoolMax, ui->labelSeasonalAirHeatMax,
                           ui->labelSeasonalAirCoolMax, ui->labelMainZoneWaterHeatMax, ui->labelMainZoneWaterCoolMax,
                           ui->labelSeasonalWaterHeatMax, ui->labelSeasonalWaterCoolMax})
-        label->setText(text("Max"));
+        label->setText(language().text("Max"));
     for (QLabel* label : {ui->labelOutdoorTempMin1, ui->labelOutdoorTempMin2, ui->labelOutdoorTempMin3,
                           ui->labelSeasonalOutdoorHeatMin, ui->labelSeasonalOutdoorCoolMin,
                           ui->labelMainZoneIndoorHeatMin, ui->labelMainZoneIndoorCoolMin, ui->labelSeasonalAirHeatMin,
                           ui->labelSeasonalAirCoolMin, ui->labelMainZoneWaterHeatMin, ui->labelMainZoneWaterCoolMin,
                           ui->labelSeasonalWaterHeatMin, ui->labelSeasonalWaterCoolMin})
-        label->setText(text("Min"));
-    ui->labelSeasonalAutoMode->setText(text("SeasonalAutoMode"));
-    ui->radioHeatingOnly->setText(text("HeatingOnly"));
-    ui->radioCoolingOnly->setText(text("CoolingOnly"));
-    ui->radioBoth->setText(text("Both"));
+        label->setText(language().text("Min"));
+    ui->labelSeasonalAutoMode->setText(language().text("SeasonalAutoMode"));
+    ui->radioHeatingOnly->setText(language().text("HeatingOnly"));
+    ui->radioCoolingOnly->setText(language().text("CoolingOnly"));
+    ui->radioBoth->setText(language().text("Both"));
     for (QLabel* label : {ui->labelSeasonalOutdoorHeat, ui->labelMainZoneIndoorHeat, ui->labelSeasonalAirHeat,
                           ui->labelMainZoneWaterHeat, ui->labelSeasonalWaterHeat})
-        label->setText(text("HeatingRange"));
+        label->setText(language().text("HeatingRange"));
     for (QLabel* label : {ui->labelSeasonalOutdoorCool, ui->labelMainZoneIndoorCool, ui->labelSeasonalAirCool,
                           ui->labelMainZoneWaterCool, ui->labelSeasonalWaterCool})
-        label->setText(text("CoolingRange"));
-    ui->labelMainZoneIndoor->setText(text("SeasonalAirTempMainZone"));
-    ui->labelMainZoneWater->setText(text("SeasonalWaterTempMainZone"));
-    ui->labelSeasonalAir->setText(text(twoCircuits ? "SeasonalAirTempRoom2" : "SeasonalAirTemp"));
-    ui->labelSeasonalWater->setText(text(twoCircuits ? "SeasonalWaterTempRoom2" : "SeasonalWaterTemp"));
+        label->setText(language().text("CoolingRange"));
+    ui->labelMainZoneIndoor->setText(language().text("SeasonalAirTempMainZone"));
+    ui->labelMainZoneWater->setText(language().text("SeasonalWaterTempMainZone"));
+    ui->labelSeasonalAir->setText(language().text(twoCircuits ? "SeasonalAirTempRoom2" : "SeasonalAirTemp"));
+    ui->labelSeasonalWater->setText(language().text(twoCircuits ? "SeasonalWaterTempRoom2" : "SeasonalWaterTemp"));
 }
 
 // Nothing here can block the configuration: the section reports itself valid whatever it shows.
 void InstallationaAuto::validationCheck()
 {
-    qDebug() << "InstallationaAuto::validationCheck valid";
+    qCDebug(lcInstallation) << "auto section valid";
     host().setInstallationSectionValidation(InstallationSection::Auto, true);
     host().updateInstallationValidation();
 }

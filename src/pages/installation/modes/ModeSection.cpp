@@ -3,6 +3,7 @@
 #include "pagekit/ComboValue.h"
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
 
@@ -16,13 +17,11 @@ namespace ModeSection {
 
 namespace {
 
-const int temperatureUnit = 1;
-
 QStringList languageTexts(const QStringList& keys)
 {
     QStringList texts;
     for (const QString& key : keys)
-        texts << language().languageValue(key);
+        texts << language().text(key);
     return texts;
 }
 
@@ -45,7 +44,8 @@ const Range tableRange{-50, 120};
 void fillTemperatures(QComboBox* combo, Range range)
 {
     ComboHelpers::setRangeValueInComboBox(combo, WaterTemperatureRules::clampInto(range.lower, tableRange),
-                                          WaterTemperatureRules::clampInto(range.upper, tableRange), temperatureUnit, 1);
+                                          WaterTemperatureRules::clampInto(range.upper, tableRange),
+                                          UnitType::Temperature, 1);
 }
 
 // A time outside 1..60 has no item and leaves the box without one.
@@ -56,7 +56,7 @@ int timerIndex(int minutes)
 
 void selectTemperature(QComboBox* combo, int celsius)
 {
-    ComboHelpers::setCurrentValueInComboBox(combo, celsius, temperatureUnit);
+    ComboHelpers::setCurrentValueInComboBox(combo, celsius, UnitType::Temperature);
 }
 
 void retext(QComboBox* combo, const QStringList& items)
@@ -114,7 +114,7 @@ void retextLists(const Widgets& widgets)
     retext(widgets.referenceWater, languageTexts(referenceKeys));
     retext(widgets.thermoAir, languageTexts(thermoSteps));
     retext(widgets.thermoWater, languageTexts(thermoSteps));
-    const QStringList minutes = minuteItems(language().languageValue(QStringLiteral("OperationMinute")));
+    const QStringList minutes = minuteItems(language().text(QStringLiteral("OperationMinute")));
     retext(widgets.pumpOffTimer, minutes);
     retext(widgets.pumpOnTimer, minutes);
 }
@@ -226,9 +226,9 @@ std::optional<QString> controlBasisWord(const QComboBox* referenceWater)
     const QString item = referenceWater->currentText();
     if (referenceWater->currentIndex() < 0 || item.isEmpty())
         return std::nullopt;
-    if (item == language().languageValue(referenceKeys.at(0)))
+    if (item == language().text(referenceKeys.at(0)))
         return QStringLiteral("EXIT");
-    if (item == language().languageValue(referenceKeys.at(1)))
+    if (item == language().text(referenceKeys.at(1)))
         return QStringLiteral("ENTRANCE");
     return std::nullopt;
 }

@@ -115,29 +115,28 @@ void setControlTypeGroupsEnabled(const Widgets& widgets, bool enabled);
 template <typename Form>
 void setSharedCaptions(Form* ui)
 {
-    const auto caption = [](const char* key) { return language().languageValue(QLatin1String(key)); };
-    ui->labelControlBasisTemp->setText(caption("ControlBasisTemp"));
-    ui->labelTempRange->setText(caption("TemperatureRange"));
-    ui->labelTempRangeAir->setText(caption("IndoorAirTemp"));
-    ui->labelTempRangeWater->setText(caption("WaterTemp"));
-    ui->labelTempRangeAirMin->setText(caption("Min"));
-    ui->labelTempRangeAirMax->setText(caption("Max"));
-    ui->labelTempRangeWaterMin->setText(caption("Min"));
-    ui->labelTempRangeWaterMax->setText(caption("Max"));
-    ui->labelTemperatureControl->setText(caption("TemperatureControl"));
-    ui->labelControlType->setText(caption("ControlMode"));
-    ui->radioControlTypeAuto->setText(caption("Auto"));
-    ui->radioControlTypeManual->setText(caption("Constant"));
-    ui->labelControlMainZoneTemp->setText(caption("MainZoneTemp"));
-    ui->labelControlWaterTemp->setText(caption(mainZoneOn() ? "WaterTempRoom2" : "ConstantWaterTemp"));
-    ui->labelTH->setText(caption("THOnOffCriteria"));
-    ui->labelTHIndoor->setText(caption("IndoorAirTemp"));
-    ui->labelTHWater->setText(caption("WaterTemp"));
-    ui->labelOpeartion->setText(caption("WaterPumpnOperationTimer"));
-    ui->labelOpeartionOn->setText(caption("ONTimer"));
-    ui->labelOpeartionOff->setText(caption("OFFTimer"));
-    ui->radioWaterPumpNotuse->setText(caption("OperationContinue"));
-    ui->radioWaterPumpUse->setText(caption("TimeSetting"));
+    ui->labelControlBasisTemp->setText(language().text("ControlBasisTemp"));
+    ui->labelTempRange->setText(language().text("TemperatureRange"));
+    ui->labelTempRangeAir->setText(language().text("IndoorAirTemp"));
+    ui->labelTempRangeWater->setText(language().text("WaterTemp"));
+    ui->labelTempRangeAirMin->setText(language().text("Min"));
+    ui->labelTempRangeAirMax->setText(language().text("Max"));
+    ui->labelTempRangeWaterMin->setText(language().text("Min"));
+    ui->labelTempRangeWaterMax->setText(language().text("Max"));
+    ui->labelTemperatureControl->setText(language().text("TemperatureControl"));
+    ui->labelControlType->setText(language().text("ControlMode"));
+    ui->radioControlTypeAuto->setText(language().text("Auto"));
+    ui->radioControlTypeManual->setText(language().text("Constant"));
+    ui->labelControlMainZoneTemp->setText(language().text("MainZoneTemp"));
+    ui->labelControlWaterTemp->setText(language().text(mainZoneOn() ? "WaterTempRoom2" : "ConstantWaterTemp"));
+    ui->labelTH->setText(language().text("THOnOffCriteria"));
+    ui->labelTHIndoor->setText(language().text("IndoorAirTemp"));
+    ui->labelTHWater->setText(language().text("WaterTemp"));
+    ui->labelOpeartion->setText(language().text("WaterPumpnOperationTimer"));
+    ui->labelOpeartionOn->setText(language().text("ONTimer"));
+    ui->labelOpeartionOff->setText(language().text("OFFTimer"));
+    ui->radioWaterPumpNotuse->setText(language().text("OperationContinue"));
+    ui->radioWaterPumpUse->setText(language().text("TimeSetting"));
 }
 
 } // namespace ModeSection

@@ -5,6 +5,7 @@
 #include "model/LanguageTable.h"
 #include "model/SettingsDocument.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -47,7 +48,7 @@ QStringList languageTexts(std::initializer_list<const char*> keys)
 {
     QStringList texts;
     for (const char* key : keys)
-        texts << language().languageValue(QLatin1String(key));
+        texts << language().text(QLatin1String(key));
     return texts;
 }
 
@@ -108,12 +109,13 @@ void InstallationSystemAWHP::initUi()
 
 void InstallationSystemAWHP::initDefaultTempRange()
 {
-    ComboHelpers::setRangeValueInComboBox(ui->comboHysterisis, 1, 5, 2, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboAntiFreezingTemp, -25, -5, 2, 5);
-    ComboHelpers::setRangeValueInComboBox(ui->comboControlTemp, -25, 25, 1, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->combo3rdHysterisis, 2, 10, 2, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboHysterisis, 1, 5, UnitType::Kelvin, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboAntiFreezingTemp, -25, -5, UnitType::Kelvin, 5);
+    ComboHelpers::setRangeValueInComboBox(ui->comboControlTemp, -25, 25, UnitType::Temperature, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->combo3rdHysterisis, 2, 10, UnitType::Kelvin, 1);
     const bool expanded = parseJsonData(QStringLiteral("IduFuncList.isR410CoolExpand")).toString() == set;
-    ComboHelpers::setRangeValueInComboBox(ui->comboHeaterOnTemperature, expanded ? -15 : -25, 18, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboHeaterOnTemperature, expanded ? -15 : -25, 18,
+                                          UnitType::Temperature, 1);
 }
 
 void InstallationSystemAWHP::refresh()
@@ -200,11 +202,14 @@ void InstallationSystemAWHP::loadJsonData()
 void InstallationSystemAWHP::setloadJsonValue()
 {
     const auto number = [this](const char* key) { return parseJsonData(installation + QLatin1String(key)).toInt(); };
-    ComboHelpers::setCurrentValueInComboBox(ui->comboHeaterOnTemperature, number("eheater_onoff.heater1_value"), 1);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboHeaterOnTemperature, number("eheater_onoff.heater1_value"),
+                                            UnitType::Temperature);
     const int antiFreeze = parseJsonData(installation + QStringLiteral("antiFreezeTemp")).toString().remove(QStringLiteral("STEP")).toInt();
     ui->comboAntiFreezingTemp->setCurrentIndex(4 - antiFreeze);
-    ComboHelpers::setCurrentValueInComboBox(ui->comboControlTemp, number("boilerOfThirdParty.thirdPartyTemp"), 1);
-    ComboHelpers::setCurrentValueInComboBox(ui->combo3rdHysterisis, number("boilerOfThirdParty.thirdPartyHysterisis"), 2);
+    ComboHelpers::setCurrentValueInComboBox(ui->comboControlTemp, number("boilerOfThirdParty.thirdPartyTemp"),
+                                            UnitType::Temperature);
+    ComboHelpers::setCurrentValueInComboBox(ui->combo3rdHysterisis, number("boilerOfThirdParty.thirdPartyHysterisis"),
+                                            UnitType::Kelvin);
     ui->comboOverRun->setCurrentIndex(number("pumpPreOverRun.overRun") - 1);
     ui->comboPreRun->setCurrentIndex(number("pumpPreOverRun.preRun") - 1);
     ui->comboStep->setCurrentIndex(number("smartGrid.smartGridMode"));
@@ -534,7 +539,7 @@ void InstallationSystemAWHP::changeLanguage()
         {{ui->label3rdTemp}, "ControlTemperatureRun"},
     };
     for (const auto& [widgets, key] : texts) {
-        const QString text = language().languageValue(QLatin1String(key));
+        const QString text = language().text(QLatin1String(key));
         for (QWidget* widget : widgets)
             widget->setProperty("text", text);
     }
@@ -546,10 +551,10 @@ void InstallationSystemAWHP::changeLanguageInCombobox()
     const auto retext = [](QComboBox* combo, const QStringList& items) {
         ComboHelpers::setComboBoxItems(combo, items, combo->currentIndex());
     };
-    const QString minute = language().languageValue(QStringLiteral("OperationMinute"));
+    const QString minute = language().text(QStringLiteral("OperationMinute"));
     retext(ui->comboHeatingPriority, languageTexts({"Cycle", "Cycle_Heater"}));
     retext(ui->comboControlMode, languageTexts({"Manual", "Auto"}));
-    retext(ui->comboValveClosingTime, numbered(60, 999, language().languageValue(QStringLiteral("OperationSecond"))));
+    retext(ui->comboValveClosingTime, numbered(60, 999, language().text(QStringLiteral("OperationSecond"))));
     retext(ui->comboPreRun, numbered(1, 10, minute));
     retext(ui->comboOverRun, numbered(1, 10, minute));
     retext(ui->comboDelayTime, delayItems(minute));

@@ -4,6 +4,7 @@
 #include "pagekit/ComboValue.h"
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
@@ -55,7 +56,7 @@ void InstallationSystemPelvaro::showEvent(QShowEvent* event)
 
 void InstallationSystemPelvaro::initUi()
 {
-    ComboHelpers::setRangeValueInComboBox(ui->comboWater, 15, 92, 0, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboWater, 15, 92, UnitType::None, 1);
     ComboHelpers::replaceComboBoxItems(ui->comboKnightType, nightTypeKeys(), -1);
 }
 
@@ -123,7 +124,8 @@ void InstallationSystemPelvaro::loadJsonData()
 void InstallationSystemPelvaro::setLoadJsonValue()
 {
     ComboHelpers::setCurrentKeyInComboBox(ui->comboKnightType, parseJsonData(installation + QStringLiteral("kNightType")).toString());
-    ComboHelpers::setCurrentValueInComboBox(ui->comboWater, parseJsonData(installation + QStringLiteral("waterFlowRate")).toInt(), 0);
+    ComboHelpers::setCurrentValueInComboBox(
+        ui->comboWater, parseJsonData(installation + QStringLiteral("waterFlowRate")).toInt(), UnitType::None);
 }
 
 void InstallationSystemPelvaro::enableOilRecovery()
@@ -256,7 +258,7 @@ void InstallationSystemPelvaro::changeLanguage()
         {ui->radioRefrigerantUse, "Use"},
     };
     for (const auto& [widget, key] : texts)
-        widget->setProperty("text", language().languageValue(QLatin1String(key)));
+        widget->setProperty("text", language().text(QLatin1String(key)));
     changeLanguageInCombobox();
 }
 
@@ -264,6 +266,6 @@ void InstallationSystemPelvaro::changeLanguageInCombobox()
 {
     QStringList texts;
     for (const QString& key : nightTypeKeys())
-        texts << language().languageValue(key);
+        texts << language().text(key);
     ComboHelpers::setComboBoxItems(ui->comboKnightType, texts, ui->comboKnightType->currentIndex());
 }

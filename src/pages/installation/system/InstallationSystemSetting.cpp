@@ -4,6 +4,7 @@
 #include "pagekit/ComboValue.h"
 #include "model/LanguageTable.h"
 #include "pagekit/ComboHelpers.h"
+#include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
@@ -96,15 +97,15 @@ void InstallationSystemSetting::initUi()
 
 void InstallationSystemSetting::initDefaultRange()
 {
-    ComboHelpers::setRangeValueInComboBox(ui->comboWaterpumpRPM, 0, 3700, 0, 10);
+    ComboHelpers::setRangeValueInComboBox(ui->comboWaterpumpRPM, 0, 3700, UnitType::None, 10);
     ComboHelpers::replaceComboBoxItems(ui->comboOperationPeriod, numbered(20, 180, tr("hour")), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboOperationTime, numbered(1, 10, tr("min")), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboDryContactInstallation, {tr("Auto"), tr("NOTINSTALL"), tr("INSTALL")}, -1);
     ComboHelpers::replaceComboBoxItems(ui->comboWaterRpmDuty, dutyItems(), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboCentral, hexItems(0, 255, true), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboModbus, hexItems(1, 247, false), -1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedStep, 1, 11, 0, 1);
-    ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedMaxTemp, 35, 55, 1, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedStep, 1, 11, UnitType::None, 1);
+    ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedMaxTemp, 35, 55, UnitType::Temperature, 1);
     ComboHelpers::replaceComboBoxItems(ui->comboBoxScreedHolding, numbered(1, 30, tr("stepDay")), -1);
 }
 
@@ -141,17 +142,17 @@ void InstallationSystemSetting::loadJsonData()
 
 QStringList InstallationSystemSetting::controlMethodItems()
 {
-    QStringList items{language().languageValue(QStringLiteral("WATER")), language().languageValue(QStringLiteral("AIR"))};
+    QStringList items{language().text(QStringLiteral("WATER")), language().text(QStringLiteral("AIR"))};
     if (flag(QStringLiteral("isWaterCtrBasisAir")) == set)
-        items << language().languageValue(QStringLiteral("AIR_WATER"));
+        items << language().text(QStringLiteral("AIR_WATER"));
     return items;
 }
 
 QStringList InstallationSystemSetting::airSensorItems()
 {
-    const QString remoteController = language().languageValue(QStringLiteral("RemoteController"));
+    const QString remoteController = language().text(QStringLiteral("RemoteController"));
     if (flag(QStringLiteral("isIduAirTempSW")) == set)
-        return {language().languageValue(QStringLiteral("IDU")), remoteController};
+        return {language().text(QStringLiteral("IDU")), remoteController};
     return {remoteController};
 }
 
@@ -159,9 +160,9 @@ QStringList InstallationSystemSetting::digitalInputItems()
 {
     QStringList items;
     for (const char* key : {"NotUse", "SimpleOperation", "SimpleDryContact", "SingleEmergencyStop"})
-        items << language().languageValue(QLatin1String(key));
+        items << language().text(QLatin1String(key));
     if (parseJsonData(QStringLiteral("IduFuncList.isEmergencyAllStop")).toString() == set)
-        items << language().languageValue(QStringLiteral("MultiEmergencyStop"));
+        items << language().text(QStringLiteral("MultiEmergencyStop"));
     return items;
 }
 
@@ -228,8 +229,9 @@ void InstallationSystemSetting::loadScreedDrying()
 {
     const QString step = QString::number(parseJsonData(installation + QStringLiteral("cement_cure.cmt_step")).toInt());
     ui->comboBoxScreedStep->setCurrentIndex(exactItem(ui->comboBoxScreedStep, step));
-    ComboHelpers::setCurrentValueInComboBox(ui->comboBoxScreedMaxTemp,
-                                            parseJsonData(installation + QStringLiteral("cement_cure.cmt_maxTemp")).toInt(), 1);
+    ComboHelpers::setCurrentValueInComboBox(
+        ui->comboBoxScreedMaxTemp, parseJsonData(installation + QStringLiteral("cement_cure.cmt_maxTemp")).toInt(),
+        UnitType::Temperature);
     ui->comboBoxScreedHolding->setCurrentIndex(parseJsonData(installation + QStringLiteral("cement_cure.cmt_holding")).toInt() - 1);
     ui->groupBoxCementCuring->setVisible(flag(QStringLiteral("is_cement_Curing")) == set);
 }
@@ -396,7 +398,7 @@ void InstallationSystemSetting::changeLanguage()
         {ui->labelCnext, "CNEXT"},
     };
     for (const auto& [widget, key] : texts)
-        widget->setProperty("text", language().languageValue(QLatin1String(key)));
+        widget->setProperty("text", language().text(QLatin1String(key)));
     ui->widgetAwhp->changeLanguage();
     ui->widgetPelvaro->changeLanguage();
     changeLanguageInCombobox();
@@ -408,12 +410,12 @@ void InstallationSystemSetting::changeLanguageInCombobox()
         ComboHelpers::setComboBoxItems(combo, items, combo->currentIndex());
     };
     retext(ui->comboCnEXT, digitalInputItems());
-    retext(ui->comboBoxScreedHolding, numbered(1, 30, language().languageValue(QStringLiteral("day"))));
-    retext(ui->comboOperationPeriod, numbered(20, 180, language().languageValue(QStringLiteral("Hour"))));
-    retext(ui->comboOperationTime, numbered(1, 10, language().languageValue(QStringLiteral("OperationMinute"))));
+    retext(ui->comboBoxScreedHolding, numbered(1, 30, language().text(QStringLiteral("day"))));
+    retext(ui->comboOperationPeriod, numbered(20, 180, language().text(QStringLiteral("Hour"))));
+    retext(ui->comboOperationTime, numbered(1, 10, language().text(QStringLiteral("OperationMinute"))));
     retext(ui->comboDryContactInstallation,
-           {language().languageValue(QStringLiteral("Auto")), language().languageValue(QStringLiteral("NOTINSTALL")),
-            language().languageValue(QStringLiteral("INSTALL"))});
+           {language().text(QStringLiteral("Auto")), language().text(QStringLiteral("NOTINSTALL")),
+            language().text(QStringLiteral("INSTALL"))});
     retext(ui->comboBoxSensingTemp, controlMethodItems());
     retext(ui->comboBoxAirTemp, airSensorItems());
 }
