@@ -223,10 +223,10 @@ bool LanguageTable::loadLanguage(const QString& name)
     return isUsableName(name) && loadLanguageFile(languageFilePath(name));
 }
 
-bool LanguageTable::loadLanguageFile(const QString& path)
+bool LanguageTable::loadLanguageFile(const QString& path, QString* error)
 {
     QByteArray content;
-    if (!AppFiles::readRegularFile(path, &content))
+    if (!AppFiles::readRegularFile(path, &content, error))
         return false;
     setLanguageData(QJsonDocument::fromJson(content));
     return true;

@@ -53,7 +53,7 @@ public:
     // file cannot be opened.
     bool loadLanguage(const QString& name);
     // Makes a language file current, wherever it is; false when it is no regular file or cannot be read.
-    bool loadLanguageFile(const QString& path);
+    bool loadLanguageFile(const QString& path, QString* error = nullptr);
     static bool writeLanguageName(const QString& iniPath, const QString& name, QString* error);
 
     // Checks the file, puts it into the folder, names it in language.ini and makes it current; on failure

@@ -2,6 +2,7 @@
 #include "ui_LanguageMenu.h"
 
 #include "pagekit/FileDialog.h"
+#include "pagekit/MessageBox.h"
 #include "pages/language/LanguageItem.h"
 #include "model/LanguageTable.h"
 #include "pagekit/PageHost.h"
@@ -9,7 +10,6 @@
 #include "pages/language/UserLanguageEditPopup.h"
 #include "pages/language/LanguageLog.h"
 
-#include <QFile>
 #include <QJsonDocument>
 
 LanguageMenu::LanguageMenu(QWidget* parent)
@@ -79,10 +79,7 @@ void LanguageMenu::clickedModifyButton(QString name)
 
 void LanguageMenu::loadLanguageJson(QString path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcLanguage) << "failed to open language file:" << path;
-        return;
-    }
-    language().setLanguageData(QJsonDocument::fromJson(file.readAll()));
+    QString reason;
+    if (!language().loadLanguageFile(path, &reason))
+        MessageBox::failure(this, tr("Language"), tr("Could not open the language file \"%1\".").arg(path), reason);
 }

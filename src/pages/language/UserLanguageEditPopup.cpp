@@ -11,7 +11,6 @@
 #include "pagekit/MessageBox.h"
 #include "pages/language/LanguageLog.h"
 
-#include <QFile>
 #include <QJsonDocument>
 
 UserLanguageEditPopup::UserLanguageEditPopup(QWidget* parent)
@@ -87,12 +86,11 @@ void UserLanguageEditPopup::on_openButton_clicked()
 
 void UserLanguageEditPopup::loadLanguageFile(QString path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcLanguage) << "failed to open language file:" << path;
+    QString reason;
+    if (!language().loadLanguageFile(path, &reason)) {
+        MessageBox::failure(this, tr("Open"), tr("Could not open the language file \"%1\".").arg(path), reason);
         return;
     }
-    language().setLanguageData(QJsonDocument::fromJson(file.readAll()));
     addLanguageData();
 }
 
@@ -114,7 +112,7 @@ void UserLanguageEditPopup::on_saveButton_clicked()
     QString reason;
     if (!language().saveLanguageFile(path, &reason)) {
         qCWarning(lcLanguage) << "failed to save language file:" << path << reason;
-        MessageBox::warning(this, tr("Save"), tr("Saving the language to \"%1\" did not complete.").arg(path) + QLatin1Char('\n') + reason);
+        MessageBox::failure(this, tr("Save"), tr("Saving the language to \"%1\" did not complete.").arg(path), reason);
         return;
     }
     host().saveLanguageName(LanguageTable::languageNameOf(path));
