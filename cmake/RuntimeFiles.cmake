@@ -3,7 +3,7 @@ set(NOTO_FONT_DIR /usr/share/fonts/truetype/noto CACHE PATH "Folder with the Not
 
 function(install_runtime_files target)
   set(out $<TARGET_FILE_DIR:${target}>)
-  set(lang_src ${CMAKE_SOURCE_DIR}/resources/language)
+  set(lang_src ${PROJECT_SOURCE_DIR}/resources/language)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/language
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${lang_src}/English.json ${out}/language/English.json
@@ -23,7 +23,7 @@ endfunction()
 # cmake --install puts the program, its language folder and the fonts side by side in the prefix.
 function(install_runtime_layout target destination)
   install(TARGETS ${target} RUNTIME DESTINATION ${destination})
-  install(FILES ${CMAKE_SOURCE_DIR}/resources/language/English.json ${CMAKE_SOURCE_DIR}/resources/language/language.ini
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/language/English.json ${PROJECT_SOURCE_DIR}/resources/language/language.ini
           DESTINATION ${destination}/language)
   foreach(face Regular Bold Medium Light)
     set(font ${NOTO_FONT_DIR}/NotoSans-${face}.ttf)
