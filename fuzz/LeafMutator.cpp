@@ -77,14 +77,16 @@ LeafMutator::LeafMutator(const QStringList& words)
         qFatal("no default documents in %s", qPrintable(defaultsFolder));
     for (const QString& key : embeddedObject(englishPath).keys())
         textSet.insert(key);
+    QSet<QString> wordSet;
     for (const QString& word : words) {
         if (topLevelKeys.contains(word.section(QLatin1Char('.'), 0, 0)) && word.contains(QLatin1Char('.')))
             paths.insert(word);
         else
-            textSet.insert(word);
+            wordSet.insert(word);
     }
     knownPaths = sorted(paths).toList();
-    texts = sorted(textSet).toList();
+    documentTexts = sorted(textSet).toList();
+    programWords = sorted(wordSet).toList();
     numbers = sorted(numberSet);
 }
 
@@ -141,6 +143,7 @@ QJsonValue LeafMutator::otherNumber(const QJsonValue& old, std::minstd_rand& ran
 
 QJsonValue LeafMutator::otherText(std::minstd_rand& random) const
 {
+    const QStringList& texts = programWords.isEmpty() || random() % 2 == 0 ? documentTexts : programWords;
     switch (random() % 6) {
     case 0:
         return pick(texts, random).toLower();

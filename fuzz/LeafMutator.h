@@ -25,6 +25,9 @@ private:
     QJsonValue otherText(std::minstd_rand& random) const;
 
     QStringList knownPaths;
-    QStringList texts;
+    // Texts of the default documents and the language, and the words of the program's code apart: those
+    // are what the pages compare, and would be lost among the others.
+    QStringList documentTexts;
+    QStringList programWords;
     QVector<double> numbers;
 };

@@ -123,11 +123,11 @@ void checkNoMadeUpValues(const QJsonObject& input, const QJsonObject& saved)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // No box may wait for an answer, from the window's start on; the texts are cleared for every input.
+    MessageBox::setDefaultAnswer(QMessageBox::Ok);
     session = new Session(Dictionary::words(*argc, *argv));
     if (!session->scratch.isValid())
         fail("scratch folder", session->scratch.errorString());
-    // No box may wait for an answer; the texts are cleared for every input.
-    MessageBox::setDefaultAnswer(QMessageBox::Ok);
     // The scratch folder goes with the process; the window is left to the system.
     std::atexit([] { QDir(session->scratch.path()).removeRecursively(); });
     return 0;
