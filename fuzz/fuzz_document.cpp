@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the document parser and the key-path reader and writer.
 // The input is "path\nvalue-json\ndocument": a key path, a value to write and a document.
+#include "JsonKeys.h"
 #include "model/Util.h"
 
 #include <QByteArray>
@@ -27,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString keyPath = QString::fromUtf8(parts.value(0));
     const QJsonValue value = valueFrom(parts.value(1));
     const QByteArray documentText = parts.size() > 2 ? input.mid(parts[0].size() + parts[1].size() + 2) : QByteArray();
+    // Qt's parser leaks on such texts (see JsonKeys), which made a long run grow without bound: not kept.
+    if (JsonKeys::hasDuplicateKeys(parts.value(1)) || JsonKeys::hasDuplicateKeys(documentText))
+        return -1;
 
     QJsonDocument document = QJsonDocument::fromJson(documentText);
     const bool plainPath = !keyPath.isEmpty() && !keyPath.contains(QLatin1Char('['))

@@ -42,10 +42,13 @@ case "$mode" in
     QT_QPA_PLATFORM=offscreen timeout 5 ./build/kestrel || [ $? -eq 124 ]
     CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz
     cmake --build build-fuzz -j"$jobs"
-    # A bounded run over the committed corpus; new inputs go to a scratch folder, not into the repo.
+    # A bounded run of each target over its committed corpus; new inputs go to a scratch folder, not into the repo.
     scratch=$(mktemp -d)
-    LSAN_OPTIONS=suppressions=fuzz/lsan.supp ./build-fuzz/fuzz_document -max_total_time=60 -rss_limit_mb=2048 \
-      -artifact_prefix="$scratch/" "$scratch" fuzz/corpus
+    mkdir "$scratch/document" "$scratch/pages"
+    ./build-fuzz/fuzz_document -max_total_time=60 -rss_limit_mb=2048 \
+      -artifact_prefix="$scratch/" "$scratch/document" fuzz/corpus
+    ./build-fuzz/fuzz_pages -max_total_time=60 -rss_limit_mb=2048 -dict=build-fuzz/fuzz_pages.dict \
+      -artifact_prefix="$scratch/" "$scratch/pages" fuzz/corpus-pages
     rm -rf "$scratch"
     ;;
   *)

@@ -1,0 +1,156 @@
+#include "PageTour.h"
+
+#include "pagekit/FileDialog.h"
+#include "pages/installation/modes/InstallationCool.h"
+#include "pages/installation/modes/InstallationDWH.h"
+#include "pages/installation/modes/InstallationHeat.h"
+#include "pages/installation/system/InstallationSystemSetting.h"
+#include "pages/installation/modes/InstallationaAuto.h"
+#include "app/MainDialog.h"
+#include "pages/settings/SettingUser.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QWindow>
+
+namespace {
+
+enum Step { productStep = 1, dipSwitchStep = 2, settingStep = 3 };
+enum SettingTab { functionTab, userTab, serviceTab, installationTab };
+const int settingTabCount = 4;
+const int lastCompletableStep = settingStep;
+const int exposeAttempts = 100;
+
+bool insideLanguagePanel(const QObject* object)
+{
+    for (; object; object = object->parent()) {
+        if (object->inherits("LanguageMenu"))
+            return true;
+    }
+    return false;
+}
+
+// The language panels repeat the tool bar's object names; a missing widget ends the run, since a tour
+// that silently skips a page would report coverage it does not reach.
+template <typename T>
+T* required(const QObject* parent, const QString& objectName = QString())
+{
+    for (T* found : parent->findChildren<T*>(objectName)) {
+        if (!insideLanguagePanel(found))
+            return found;
+    }
+    qFatal("%s has no %s %s", qPrintable(parent->objectName()), T::staticMetaObject.className(), qPrintable(objectName));
+    return nullptr;
+}
+
+} // namespace
+
+PageTour::PageTour()
+    : dialog(std::make_unique<MainDialog>())
+{
+    dialog->show();
+    for (int attempt = 0; attempt < exposeAttempts && !dialog->windowHandle()->isExposed(); ++attempt)
+        QCoreApplication::processEvents();
+    steps = required<QStackedWidget>(dialog.get(), QStringLiteral("stackedWidget"));
+    sections = {required<InstallationSystemSetting>(dialog.get()), required<InstallationCool>(dialog.get()),
+                required<InstallationHeat>(dialog.get()), required<InstallationaAuto>(dialog.get()),
+                required<InstallationDWH>(dialog.get())};
+    const auto* user = required<SettingUser>(dialog.get());
+    celsius = required<QRadioButton>(user, QStringLiteral("radioCelicious"));
+    fahrenheit = required<QRadioButton>(user, QStringLiteral("radioFahreheit"));
+}
+
+PageTour::~PageTour() = default;
+
+MainDialog& PageTour::window() const
+{
+    return *dialog;
+}
+
+bool PageTour::open(const QString& path)
+{
+    FileDialog::clearAnswers();
+    FileDialog::setNextFileName(path);
+    dialog->on_openButton_clicked();
+    return dialog->currentFilePath() == path;
+}
+
+void PageTour::showEveryPageInBothUnits()
+{
+    showEveryPage();
+    switchUnit();
+    showEveryPage();
+}
+
+void PageTour::showEveryPage()
+{
+    showStep(productStep);
+    showStep(dipSwitchStep);
+    for (int tab = 0; tab < settingTabCount; ++tab)
+        showSettingTab(tab);
+    // Collapsed sections write nothing; once expanded they load the document again when shown.
+    expandSections();
+    showSettingTab(functionTab);
+    showSettingTab(installationTab);
+    dialog->on_validationButton_clicked();
+}
+
+void PageTour::markStepsComplete()
+{
+    for (int step = productStep; step <= lastCompletableStep; ++step)
+        dialog->setStepCompleted(true, step);
+}
+
+void PageTour::save()
+{
+    FileDialog::clearAnswers();
+    dialog->on_saveButton_clicked();
+}
+
+void PageTour::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void PageTour::showStep(int step)
+{
+    steps->setCurrentIndex(step);
+}
+
+void PageTour::showSettingTab(int tab)
+{
+    showStep(settingStep);
+    switch (tab) {
+    case functionTab:
+        dialog->clickedFunctionTabButton();
+        break;
+    case userTab:
+        dialog->clickedUserTabButton();
+        break;
+    case serviceTab:
+        dialog->clickedServiceTabButton();
+        break;
+    default:
+        dialog->clickedInstallationTabButton();
+        break;
+    }
+}
+
+void PageTour::expandSections()
+{
+    for (QWidget* section : sections) {
+        if (required<QFrame>(section, QStringLiteral("frame"))->isHidden())
+            required<QPushButton>(section, QStringLiteral("hideButton"))->click();
+    }
+}
+
+// The User tab's unit radios, as a user switches the unit.
+void PageTour::switchUnit()
+{
+    showSettingTab(userTab);
+    (dialog->isFahrenheit() ? celsius : fahrenheit)->click();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class MainDialog;
+class QRadioButton;
+class QStackedWidget;
+class QWidget;
+
+// One shown main window, driven as a user looking through a document does: Open, every step, every
+// setting tab and every Installation section (expanded), in both units, then Save.
+class PageTour
+{
+public:
+    PageTour();
+    ~PageTour();
+
+    MainDialog& window() const;
+
+    // Opens the file through the tool bar's Open, answering its file dialog; true when it is the current file.
+    bool open(const QString& path);
+    // Every page in the document's unit, then in the other one.
+    void showEveryPageInBothUnits();
+    void showEveryPage();
+    void markStepsComplete();
+    // The tool bar's Save.
+    void save();
+    // Runs what the pages posted (layouts, repaints, deferred deletes), so that nothing piles up between runs.
+    void settle();
+
+private:
+    void showStep(int step);
+    void showSettingTab(int tab);
+    void expandSections();
+    void switchUnit();
+
+    std::unique_ptr<MainDialog> dialog;
+    QStackedWidget* steps = nullptr;
+    QList<QWidget*> sections;
+    QRadioButton* celsius = nullptr;
+    QRadioButton* fahrenheit = nullptr;
+};
