@@ -1,4 +1,5 @@
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
@@ -245,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ComboBoxesTest)
+KESTREL_TEST_MAIN(ComboBoxesTest)
 #include "tst_comboboxes.moc"

@@ -4,6 +4,7 @@
 #include "app/MainDialog.h"
 #include "pagekit/MessageBox.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "pages/language/UserLanguageEditPopup.h"
 
@@ -471,5 +472,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageFilesTest)
+KESTREL_TEST_MAIN(LanguageFilesTest)
 #include "tst_languagefiles.moc"

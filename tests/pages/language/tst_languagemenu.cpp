@@ -5,6 +5,7 @@
 #include "app/MainDialog.h"
 #include "pagekit/MessageBox.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "pages/language/UserLanguageEditPopup.h"
 
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageMenuTest)
+KESTREL_TEST_MAIN(LanguageMenuTest)
 #include "tst_languagemenu.moc"
