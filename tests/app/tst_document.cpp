@@ -2,6 +2,7 @@
 #include "app/MainDialog.h"
 #include "pagekit/MessageBox.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "model/Util.h"
 
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DocumentTest)
+KESTREL_TEST_MAIN(DocumentTest)
 #include "tst_document.moc"

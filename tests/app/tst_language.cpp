@@ -1,6 +1,7 @@
 #include "app/MainDialog.h"
 #include "pagekit/MessageBox.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -214,5 +215,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageTest)
+KESTREL_TEST_MAIN(LanguageTest)
 #include "tst_language.moc"

@@ -1,5 +1,6 @@
 #include "pagekit/FileDialog.h"
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SaveDialogTest)
+KESTREL_TEST_MAIN(SaveDialogTest)
 #include "tst_savedialog.moc"

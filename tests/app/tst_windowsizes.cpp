@@ -1,4 +1,5 @@
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QScrollArea>
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowSizesTest)
+KESTREL_TEST_MAIN(WindowSizesTest)
 #include "tst_windowsizes.moc"

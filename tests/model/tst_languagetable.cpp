@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "model/LanguageTable.h"
 
 #include <QDir>
@@ -258,5 +259,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(LanguageTableTest)
+KESTREL_TEST_GUILESS_MAIN(LanguageTableTest)
 #include "tst_languagetable.moc"

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "model/SettingsDocument.h"
 
 #include <QDir>
@@ -179,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsDocumentTest)
+KESTREL_TEST_GUILESS_MAIN(SettingsDocumentTest)
 #include "tst_settingsdocument.moc"

@@ -1,5 +1,7 @@
 #include "app/MainDialog.h"
+#include "TestMain.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -117,19 +119,16 @@ class ComboBoxesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
     void init()
     {
-        dialog = TestSupport::showMainDialog();
+        WindowFixture::init();
+        MainDialog* dialog = WindowFixture::window();
         // The smallest window: every page can scroll.
         dialog->resize(dialog->minimumSize());
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
+        // A box the last case focused would keep the wheel.
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
     }
 
     void unfocusedBoxPassesTheWheelToThePage_data()
@@ -150,13 +149,13 @@ private slots:
                 continue;
             area->ensureWidgetVisible(combo);
             const int index = combo->currentIndex();
-            const QJsonDocument document = dialog->jsonDocument();
+            const QJsonDocument document = g_mainDialog->jsonDocument();
             const int scrolled = bar->value();
             const bool down = scrolled < bar->maximum();
             turnWheel(combo, down ? -wheelNotch : wheelNotch);
             const QByteArray name = combo->objectName().toLatin1();
             QVERIFY2(combo->currentIndex() == index, name);
-            QVERIFY2(dialog->jsonDocument() == document, name);
+            QVERIFY2(g_mainDialog->jsonDocument() == document, name);
             QVERIFY2(down ? bar->value() > scrolled : bar->value() < scrolled, name);
             QVERIFY2(!combo->hasFocus(), name);
             ++turned;
@@ -167,7 +166,7 @@ private slots:
     void focusedBoxKeepsTheWheel()
     {
         QScrollArea* area = showTab(userTab, {});
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QVERIFY(QTest::qWaitForWindowActive(g_mainDialog));
         auto* combo = TestSupport::childOf<QComboBox>(area, QStringLiteral("comboBrightness"));
         QVERIFY(combo->count() > 1);
         combo->setCurrentIndex(0);
@@ -245,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ComboBoxesTest)
+KESTREL_TEST_MAIN(ComboBoxesTest)
 #include "tst_comboboxes.moc"

@@ -1,7 +1,7 @@
-#include "app/MainDialog.h"
+#include "InstalledServices.h"
 #include "pagekit/PageBehaviour.h"
 #include "TestMain.h"
-#include "TestSupport.h"
+#include "pagekit/Validity.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-using TestSupport::value;
 
 namespace {
 
@@ -34,17 +32,14 @@ class PageBehaviourTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
+    InstalledServices services;
+
+    QJsonValue value(const QString& keyPath) const { return services.document.value(keyPath); }
 
 private slots:
-    void initTestCase()
-    {
-        dialog = TestSupport::showMainDialog();
-    }
-
     void init()
     {
-        dialog->setJsonDocument(QJsonDocument::fromJson(R"({"a":{"b":1}})"));
+        services.document.setDocument(QJsonDocument::fromJson(R"({"a":{"b":1}})"));
     }
 
     void guards_data()
@@ -67,9 +62,9 @@ private slots:
         QFETCH(bool, whileShownWrites);
         QFETCH(bool, toDocumentWrites);
         QFETCH(bool, unguardedWrites);
-        const QJsonDocument start = emptyDocument ? QJsonDocument() : dialog->jsonDocument();
+        const QJsonDocument start = emptyDocument ? QJsonDocument() : services.document.document();
         const auto writes = [&](const std::function<void()>& write) {
-            dialog->setJsonDocument(start);
+            services.document.setDocument(start);
             write();
             return value(QStringLiteral("a.c")) == QJsonValue(7) || value(QStringLiteral("a")) == QJsonValue(7);
         };
@@ -80,9 +75,9 @@ private slots:
 
     void unguardedWriteIntoEmptyDocumentMakesOneMember()
     {
-        dialog->setJsonDocument(QJsonDocument());
+        services.document.setDocument(QJsonDocument());
         PageBehaviour::writeUnguarded(QStringLiteral("SettingInfo.user.themeSet"), QStringLiteral("black"));
-        QCOMPARE(dialog->jsonDocument(), QJsonDocument::fromJson(R"({"SettingInfo":"black"})"));
+        QCOMPARE(services.document.document(), QJsonDocument::fromJson(R"({"SettingInfo":"black"})"));
     }
 
     void readTakesTheCurrentDocument()
@@ -110,7 +105,7 @@ private slots:
         PageBehaviour::toggleSection(pageShown, hideButton, frame);
         QVERIFY(!pageShown);
         QVERIFY(frame->isHidden());
-        QCOMPARE(dialog->jsonDocument(), QJsonDocument::fromJson(R"({"a":{"b":1}})"));
+        QCOMPARE(services.document.document(), QJsonDocument::fromJson(R"({"a":{"b":1}})"));
     }
 
     void styles()
@@ -200,7 +195,7 @@ private slots:
         second->setEnabled(secondEnabled);
         first->setChecked(firstChecked);
         extra->setChecked(third == 2);
-        QCOMPARE(MainDialog::checkValidationRadio(first, second, third ? extra : nullptr), passes);
+        QCOMPARE(Validity::checkValidationRadio(first, second, third ? extra : nullptr), passes);
     }
 
     void offScreenWidgetsPass()
@@ -214,25 +209,25 @@ private slots:
         combo->addItems({"choose", "x"});
         for (QWidget* w : std::initializer_list<QWidget*>{combo, field, first, second})
             layout->addWidget(w);
-        QVERIFY(MainDialog::checkValidationComboBox(combo));
-        QVERIFY(MainDialog::checkValidationLineEdit(field));
-        QVERIFY(MainDialog::checkValidationRadio(first, second));
+        QVERIFY(Validity::checkValidationComboBox(combo));
+        QVERIFY(Validity::checkValidationLineEdit(field));
+        QVERIFY(Validity::checkValidationRadio(first, second));
         page.show();
-        QVERIFY(!MainDialog::checkValidationComboBox(combo));
-        QVERIFY(!MainDialog::checkValidationLineEdit(field));
-        QVERIFY(!MainDialog::checkValidationRadio(first, second));
+        QVERIFY(!Validity::checkValidationComboBox(combo));
+        QVERIFY(!Validity::checkValidationLineEdit(field));
+        QVERIFY(!Validity::checkValidationRadio(first, second));
         combo->setCurrentIndex(1);
         field->setText(QStringLiteral(" "));
-        QVERIFY(MainDialog::checkValidationComboBox(combo));
-        QVERIFY(MainDialog::checkValidationLineEdit(field));
+        QVERIFY(Validity::checkValidationComboBox(combo));
+        QVERIFY(Validity::checkValidationLineEdit(field));
         combo->clear();
-        QVERIFY(MainDialog::checkValidationComboBox(combo));
+        QVERIFY(Validity::checkValidationComboBox(combo));
         combo->addItem(QStringLiteral("choose"));
         combo->setEnabled(false);
         field->clear();
         field->setEnabled(false);
-        QVERIFY(MainDialog::checkValidationComboBox(combo));
-        QVERIFY(MainDialog::checkValidationLineEdit(field));
+        QVERIFY(Validity::checkValidationComboBox(combo));
+        QVERIFY(Validity::checkValidationLineEdit(field));
     }
 };
 

@@ -1,7 +1,6 @@
-#include "app/MainDialog.h"
+#include "InstalledServices.h"
 #include "pagekit/TempValue.h"
 #include "TestMain.h"
-#include "TestSupport.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -10,14 +9,9 @@ class TempValueTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
+    InstalledServices services;
 
 private slots:
-    void initTestCase()
-    {
-        dialog = TestSupport::showMainDialog();
-    }
-
     void select_data()
     {
         QTest::addColumn<QString>("unit");
@@ -34,7 +28,7 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(int, value);
         QFETCH(int, index);
-        dialog->setTempConversion(unit);
+        services.document.setTempConversion(unit);
         QComboBox box;
         box.addItems({QStringLiteral("22\u00b0C"), QStringLiteral("23\u00b0C"), QStringLiteral("23\u00b0F")});
         QSignalSpy changes(&box, SIGNAL(currentIndexChanged(int)));

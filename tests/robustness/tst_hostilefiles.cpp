@@ -2,6 +2,7 @@
 #include "app/MainDialog.h"
 #include "pagekit/MessageBox.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "model/Util.h"
 
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HostileFilesTest)
+KESTREL_TEST_MAIN(HostileFilesTest)
 #include "tst_hostilefiles.moc"

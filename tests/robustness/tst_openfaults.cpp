@@ -1,4 +1,5 @@
 #include "FileFaultFixture.h"
+#include "TestMain.h"
 
 #include <QElapsedTimer>
 
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OpenFaultsTest)
+KESTREL_TEST_MAIN(OpenFaultsTest)
 #include "tst_openfaults.moc"

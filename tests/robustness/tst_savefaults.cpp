@@ -1,4 +1,5 @@
 #include "FileFaultFixture.h"
+#include "TestMain.h"
 
 #include <QFileInfo>
 
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SaveFaultsTest)
+KESTREL_TEST_MAIN(SaveFaultsTest)
 #include "tst_savefaults.moc"

@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 
 #include "pagekit/FileDialog.h"
-#include "TestMain.h"
 #include "model/Util.h"
 
 #include <QAbstractButton>
@@ -24,8 +23,6 @@ bool insideLanguagePanel(const QObject* object)
 
 std::unique_ptr<MainDialog> showMainDialog()
 {
-    // Also for the tests that start through plain QTEST_MAIN: the forms bind their slots here.
-    failOnUnboundSlots();
     auto dialog = std::make_unique<MainDialog>();
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog.get()))

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QPushButton>
 
 #include <memory>
@@ -23,9 +24,12 @@ namespace {
 struct Shared
 {
     std::unique_ptr<MainDialog> window;
-    // What the window read at its start, put back when a case changed it.
+    // What the binary's first window read at its start, put back when a case changed it; a window a case
+    // built from its own language folder does not change it.
+    bool firstRecorded = false;
     QJsonDocument firstLanguage;
     QString firstLanguageIniPath;
+    QString firstLanguageLabel;
     // Set when the pages took the texts of a language after the window was built.
     bool retexted = false;
     bool deletedOnExit = false;
@@ -43,12 +47,21 @@ void deleteWindow()
     shared().window.reset();
 }
 
+QLabel* currentLanguageLabel(MainDialog* window)
+{
+    return TestSupport::childOf<QLabel>(window, QStringLiteral("labelCurrentLanguage"));
+}
+
 void build()
 {
     shared().window.reset();
     shared().window = TestSupport::showMainDialog();
-    shared().firstLanguage = shared().window->languageDocument();
-    shared().firstLanguageIniPath = shared().window->languageIniPath;
+    if (!shared().firstRecorded) {
+        shared().firstLanguage = shared().window->languageDocument();
+        shared().firstLanguageIniPath = shared().window->languageIniPath;
+        shared().firstLanguageLabel = currentLanguageLabel(shared().window.get())->text();
+        shared().firstRecorded = true;
+    }
     shared().retexted = false;
     QObject::connect(shared().window.get(), &MainDialog::changeInstallationLanguage, [] { shared().retexted = true; });
     if (!shared().deletedOnExit)
@@ -120,6 +133,9 @@ void init(const QString& refrigerant)
     else if (languageChanged(dialog))
         restoreFirstLanguage(dialog);
     dialog->languageIniPath = shared().firstLanguageIniPath;
+    currentLanguageLabel(dialog)->setText(shared().firstLanguageLabel);
+    // A closed panel that lists the language folder as it is now, as a new window has.
+    dialog->initLanguageMenu();
     if (!dialog->userLanguageMap().isEmpty())
         dialog->setUserLanguageData(QJsonDocument());
     clearAnswers();

@@ -13,15 +13,16 @@ MainDialog* window();
 
 // The state a case starts from: no file dialog or message box answers queued, no message texts kept,
 // the default document of the refrigerant ("R32", "R410") loaded as New and a refrigerant choice leave
-// it, with its unit in force, no step done and no tab or section counted valid, the window's first
-// language, every Installation section collapsed, and the start page shown as at the program's start
+// it, with its unit in force, no step done and no tab or section counted valid, the language (texts, name
+// shown and panel) of the binary's first window, every Installation section collapsed, and the start page shown as at the program's start
 // (no step bar) with the Function tab chosen. A case that gave the pages a language's texts leaves the
 // next one a new window when the first one had no language: the forms' own texts come back no other way.
 void init(const QString& refrigerant = QStringLiteral("R32"));
 
-// Builds the window anew and shares that one from then on, for a case about a window as it is built, about
-// what one window carries from one document to the next, or whose widgets must start as built (a load
-// leaves what the document does not choose as it was).
+// Builds the window anew and shares that one from then on (the next init() still restores the first
+// window's language), for a case about a window as it is built, about what one window carries from one
+// document to the next, or whose widgets must start as built (a load leaves what the document does not
+// choose as it was).
 MainDialog* freshWindow();
 
 } // namespace WindowFixture

@@ -4,6 +4,7 @@
 #include "pages/installation/system/InstallationSystemSetting.h"
 #include "pages/installation/modes/InstallationaAuto.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -345,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FormLayoutTest)
+KESTREL_TEST_MAIN(FormLayoutTest)
 #include "tst_formlayout.moc"

@@ -4,7 +4,9 @@
 #include "app/MainDialog.h"
 #include "pagekit/MessageBox.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "pages/language/UserLanguageEditPopup.h"
 
 #include <QApplication>
@@ -170,7 +172,6 @@ class LanguageFilesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
     std::unique_ptr<QTemporaryDir> elsewhere;
 
     QString elsewherePath(const QString& name) const
@@ -178,35 +179,22 @@ class LanguageFilesTest : public QObject
         return elsewhere->path() + QLatin1Char('/') + name;
     }
 
-    void restart()
-    {
-        dialog.reset();
-        dialog = TestSupport::showMainDialog();
-    }
+    // A window that reads the language folder as the case left it.
+    static void restart() { WindowFixture::freshWindow(); }
 
 private slots:
-    void initTestCase()
-    {
-        MessageBox::setDefaultAnswer(QMessageBox::Ok);
-    }
-
+    // The folder comes before the window: the first window reads it as it is built.
     void init()
     {
-        FileDialog::clearAnswers();
-        MessageBox::clearShownTexts();
         QDir(languageFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(languageFolder()));
         writeFile(folderPath("English.json"), english);
         writeFile(folderPath("language.ini"), "English");
         elsewhere = std::make_unique<QTemporaryDir>();
-        dialog = TestSupport::showMainDialog();
+        WindowFixture::init();
     }
 
-    void cleanup()
-    {
-        dialog.reset();
-        elsewhere.reset();
-    }
+    void cleanup() { elsewhere.reset(); }
 
     void cleanupTestCase()
     {
@@ -278,7 +266,7 @@ private slots:
         QCOMPARE(MessageBox::shownTexts().size(), 1);
         QVERIFY2(MessageBox::shownTexts().first().contains(path), qPrintable(MessageBox::shownTexts().first()));
         QVERIFY2(MessageBox::shownTexts().first().contains(alsoNamed), qPrintable(MessageBox::shownTexts().first()));
-        QCOMPARE(dialog->languageValue(QStringLiteral("New")), QStringLiteral("New"));
+        QCOMPARE(g_mainDialog->languageValue(QStringLiteral("New")), QStringLiteral("New"));
     }
 
     void importSucceeds_data()
@@ -467,9 +455,9 @@ private slots:
         restart();
         QCOMPARE(labelText("labelCurrentLanguage"), label);
         QCOMPARE(buttonText("newButton"), QStringLiteral("New"));
-        QCOMPARE(dialog->languageValue(QStringLiteral("New")), QString());
+        QCOMPARE(g_mainDialog->languageValue(QStringLiteral("New")), QString());
     }
 };
 
-QTEST_MAIN(LanguageFilesTest)
+KESTREL_TEST_MAIN(LanguageFilesTest)
 #include "tst_languagefiles.moc"

@@ -3,9 +3,10 @@
 #include "pages/language/LanguageMenu.h"
 #include "pages/language/LetterItem.h"
 #include "app/MainDialog.h"
-#include "pagekit/MessageBox.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "pages/language/UserLanguageEditPopup.h"
 
 #include <QApplication>
@@ -93,17 +94,10 @@ class LanguageMenuTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
-    void initTestCase()
-    {
-        MessageBox::setDefaultAnswer(QMessageBox::Ok);
-    }
-
+    // The folder comes before the window: the first window reads it as it is built.
     void init()
     {
-        FileDialog::clearAnswers();
         QDir(languageFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(languageFolder()));
         writeFile(languageFolder() + "/English.json", R"({"New":"New","Open":"Open","Save":"Save","Both":"Same","HeatingCooling":"Same"})");
@@ -111,12 +105,7 @@ private slots:
         writeFile(languageFolder() + "/deutsch.JSON", R"({"New":"Neu"})");
         writeFile(languageFolder() + "/notes.txt", "");
         writeFile(languageFolder() + "/language.ini", "English");
-        dialog = TestSupport::showMainDialog();
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
+        WindowFixture::init();
     }
 
     void cleanupTestCase()
@@ -149,7 +138,7 @@ private slots:
         auto* list = panel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
         list->itemWidget(list->item(2))->findChild<QPushButton*>(QStringLiteral("buttonModify"))->click();
         QVERIFY(!panel()->isVisible());
-        QCOMPARE(dialog->languageValue(QStringLiteral("New")), QStringLiteral("Nuevo"));
+        QCOMPARE(g_mainDialog->languageValue(QStringLiteral("New")), QStringLiteral("Nuevo"));
         QCOMPARE(newButtonText(), QStringLiteral("New"));
         QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("English"));
     }
@@ -219,7 +208,7 @@ private slots:
         QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("Mine"));
         QCOMPARE(newButtonText(), QStringLiteral("Fresh"));
         QVERIFY(rowNames(panel()).contains("Mine"));
-        QVERIFY(dialog->userLanguageMap().contains("New"));
+        QVERIFY(g_mainDialog->userLanguageMap().contains("New"));
     }
 
     void cancelledSaveKeepsTheEdits()
@@ -243,7 +232,7 @@ private slots:
             typeInto(visibleRows(editor).at(2), "Edited");
             editor->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
         });
-        QVERIFY(dialog->userLanguageMap().isEmpty());
+        QVERIFY(g_mainDialog->userLanguageMap().isEmpty());
         QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("English"));
     }
 
@@ -266,7 +255,7 @@ private slots:
     void noLanguageGivesAnEmptyEditor()
     {
         QFile::remove(languageFolder() + "/language.ini");
-        dialog = TestSupport::showMainDialog();
+        WindowFixture::freshWindow();
         const QString target = languageFolder() + "/Empty.json";
         withEditor([&](UserLanguageEditPopup* editor) {
             QCOMPARE(visibleRows(editor).size(), 0);
@@ -277,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageMenuTest)
+KESTREL_TEST_MAIN(LanguageMenuTest)
 #include "tst_languagemenu.moc"

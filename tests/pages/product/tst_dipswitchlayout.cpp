@@ -1,4 +1,5 @@
 #include "ProductTestHelpers.h"
+#include "TestMain.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DipSwitchLayoutTest)
+KESTREL_TEST_MAIN(DipSwitchLayoutTest)
 #include "tst_dipswitchlayout.moc"
