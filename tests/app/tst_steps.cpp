@@ -1,3 +1,4 @@
+#include "pagekit/PageCodes.h"
 #include "app/MainDialog.h"
 #include "TestMain.h"
 #include "TestSupport.h"
@@ -87,13 +88,13 @@ private slots:
 
     void focusLeavesCompletedSteps()
     {
-        window()->setStepCompleted(true, 1);
-        window()->setStepButtonFocus(2);
+        window()->setStepCompleted(true, Step::ProductSelection);
+        window()->setStepButtonFocus(Step::DipSwitch);
         QVERIFY(sheet("productSelectionButton").contains("btn_step_completed.png"));
         QVERIFY(sheet("dipSwitchButton").startsWith("QPushButton {border : none;outline : none;background-image: url(:/images/btn_step_2_focus.png);}"));
         QVERIFY(sheet("settingButton").contains("btn_step_3_normal.png"));
         QVERIFY(sheet("validationButton").contains("btn_step_4_normal.png"));
-        window()->setStepButtonFocus(4);
+        window()->setStepButtonFocus(Step::Validation);
         QVERIFY(sheet("validationButton").contains("btn_step_4_focus.png"));
         QVERIFY(sheet("dipSwitchButton").contains("btn_step_2_normal.png"));
         const QString before = sheet("validationButton");
@@ -103,14 +104,14 @@ private slots:
 
     void incompleteStepsShowTheirError()
     {
-        window()->setStepCompleted(false, 2);
+        window()->setStepCompleted(false, Step::DipSwitch);
         QVERIFY(!hidden("labelErrorDipSwitch"));
         QVERIFY(sheet("dipSwitchButton").contains("btn_step_2_focus.png"));
-        window()->setStepCompleted(true, 2);
+        window()->setStepCompleted(true, Step::DipSwitch);
         QVERIFY(hidden("labelErrorDipSwitch"));
         QVERIFY(sheet("dipSwitchButton").contains("btn_step_completed.png"));
         const QString productSheet = sheet("productSelectionButton");
-        window()->setStepCompleted(false, 1);
+        window()->setStepCompleted(false, Step::ProductSelection);
         QVERIFY(!hidden("labelErrorProduct"));
         QCOMPARE(sheet("productSelectionButton"), productSheet);
     }
@@ -123,10 +124,10 @@ private slots:
             (window()->*setter)(true);
         window()->updateInstallationValidation();
         QVERIFY(hidden("installationValidationIcon"));
-        window()->setSettingTabValidation(true, 0);
+        window()->setSettingTabValidation(true, SettingTab::Function);
         QVERIFY(!window()->step3Done);
-        window()->setSettingTabValidation(false, 2);
-        window()->setSettingTabValidation(true, 1);
+        window()->setSettingTabValidation(false, SettingTab::Service);
+        window()->setSettingTabValidation(true, SettingTab::User);
         QVERIFY(window()->step3Done);
         QVERIFY(!hidden("serviceValidationIcon"));
         QVERIFY(hidden("labelErrorSetting"));
@@ -168,8 +169,8 @@ private slots:
 
     void newClearsTabFlagsButNotSections()
     {
-        window()->setSettingTabValidation(true, 0);
-        window()->setSettingTabValidation(true, 1);
+        window()->setSettingTabValidation(true, SettingTab::Function);
+        window()->setSettingTabValidation(true, SettingTab::User);
         window()->startNewFile();
         QVERIFY(!hidden("functionValidationIcon"));
         QVERIFY(!hidden("userValidationIcon"));

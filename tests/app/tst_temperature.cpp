@@ -1,3 +1,4 @@
+#include "pagekit/PageCodes.h"
 #include "pagekit/ComboValue.h"
 #include "app/MainDialog.h"
 #include "TestMain.h"
@@ -131,7 +132,7 @@ private slots:
         QComboBox combo;
         combo.addItems({"a", "b"});
         combo.setCurrentIndex(1);
-        dialog->setRangeValueInComboBox(&combo, 10, 5, 1, 1);
+        dialog->setRangeValueInComboBox(&combo, 10, 5, UnitType::Temperature, 1);
         QCOMPARE(items(combo), QStringList({"a", "b"}));
         QCOMPARE(combo.currentIndex(), 1);
     }
@@ -161,7 +162,7 @@ private slots:
         dialog->setTempConversion(unit);
         QComboBox combo;
         if (unitType == 1)
-            dialog->setRangeValueInComboBox(&combo, 35, 55, 1, 1);
+            dialog->setRangeValueInComboBox(&combo, 35, 55, UnitType::Temperature, 1);
         else
             dialog->setRangeValueInComboBox(&combo, 1, 5, unitType, 1);
         combo.setCurrentIndex(2);
@@ -175,8 +176,8 @@ private slots:
     {
         dialog->setTempConversion(QStringLiteral("FAHRENHEIT"));
         QComboBox combo;
-        dialog->setRangeValueInComboBox(&combo, -10, 30, 1, 1);
-        dialog->setCurrentValueInComboBox(&combo, 5, 1);
+        dialog->setRangeValueInComboBox(&combo, -10, 30, UnitType::Temperature, 1);
+        dialog->setCurrentValueInComboBox(&combo, 5, UnitType::Temperature);
         QCOMPARE(combo.currentText(), "40" + F);
         QCOMPARE(ComboValue::celsius(&combo), std::optional<int>(4));
     }
@@ -202,7 +203,7 @@ private slots:
         QFETCH(int, stored);
         dialog->setTempConversion(QStringLiteral("FAHRENHEIT"));
         QComboBox combo;
-        dialog->setRangeValueInComboBox(&combo, lower, upper, 1, 1);
+        dialog->setRangeValueInComboBox(&combo, lower, upper, UnitType::Temperature, 1);
         combo.setCurrentIndex(combo.findText(chosen));
         QCOMPARE(ComboValue::celsius(&combo), std::optional<int>(stored));
     }
@@ -258,10 +259,10 @@ private slots:
     void sameItemsRefilled()
     {
         QComboBox combo;
-        dialog->setRangeValueInComboBox(&combo, 1, 5, 0, 1);
+        dialog->setRangeValueInComboBox(&combo, 1, 5, UnitType::None, 1);
         combo.setCurrentIndex(3);
         QSignalSpy changes(&combo, SIGNAL(currentIndexChanged(int)));
-        dialog->setRangeValueInComboBox(&combo, 1, 5, 0, 1);
+        dialog->setRangeValueInComboBox(&combo, 1, 5, UnitType::None, 1);
         QCOMPARE(combo.currentIndex(), 0);
         MainDialog::setComboBoxItems(&combo, items(combo), 2);
         QCOMPARE(combo.currentIndex(), 2);

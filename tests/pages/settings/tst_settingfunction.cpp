@@ -1,3 +1,4 @@
+#include "pagekit/PageCodes.h"
 #include "app/MainDialog.h"
 #include "TestMain.h"
 #include "TestSupport.h"
@@ -357,7 +358,7 @@ private slots:
         showFunctionTab(QJsonDocument());
         QVERIFY(!groupShown("groupBoxSilentMode"));
         QVERIFY(checked("radioAllButtonUse"));
-        window()->setSettingTabValidation(false, 0);
+        window()->setSettingTabValidation(false, SettingTab::Function);
         click("radioAllButtonNone");
         QVERIFY(tabValid());
         click("radioOnOffButtonUse");

@@ -1,3 +1,4 @@
+#include "pagekit/PageCodes.h"
 #include "app/MainDialog.h"
 #include "TestMain.h"
 #include "TestSupport.h"
@@ -134,7 +135,7 @@ private slots:
 
     void alwaysValid()
     {
-        window()->setSettingTabValidation(false, 2);
+        window()->setSettingTabValidation(false, SettingTab::Service);
         QVERIFY(QMetaObject::invokeMethod(widget<QWidget>("serviceWidget"), "validataionCheck"));
         QVERIFY(widget<QLabel>("serviceValidationIcon")->isHidden());
     }
