@@ -92,6 +92,15 @@ QString LanguageTable::text(const QString& key) const
     return m_languageMap.value(key).toString();
 }
 
+QStringList LanguageTable::texts(const QStringList& keys) const
+{
+    QStringList found;
+    found.reserve(keys.size());
+    for (const QString& key : keys)
+        found << text(key);
+    return found;
+}
+
 QString LanguageTable::languageValue(const QString& key) const
 {
     const QString found = text(key);

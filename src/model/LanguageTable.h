@@ -22,6 +22,8 @@ public:
 
     // Lookups in the current language.
     QString text(const QString& key) const;
+    // The texts of the keys, in their order.
+    QStringList texts(const QStringList& keys) const;
     QString languageValue(const QString& key) const;
     QString languageValueOrKey(const QString& key) const;
     QString languageKeyOrText(const QString& text) const;

@@ -128,6 +128,11 @@ void setComboBoxItems(QComboBox* combo, const QStringList& items, int index)
     combo->blockSignals(false);
 }
 
+void retextComboBoxItems(QComboBox* combo, const QStringList& items)
+{
+    setComboBoxItems(combo, items, combo->currentIndex());
+}
+
 void replaceComboBoxItems(QComboBox* combo, const QStringList& items, int index)
 {
     combo->blockSignals(true);

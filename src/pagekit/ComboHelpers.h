@@ -18,6 +18,9 @@ void setCurrentValueInComboBox(QComboBox* combo, int value, int unitType);
 void setCurrentKeyInComboBox(QComboBox* combo, const QString& key);
 // Fills the box and selects index (-1: the first item).
 void setComboBoxItems(QComboBox* combo, const QStringList& items, int index);
+// Gives the box new items (another language's, a month's days) at the same position, so that a stored position
+// keeps its meaning.
+void retextComboBoxItems(QComboBox* combo, const QStringList& items);
 // Fills the box and selects index, or leaves the first item current for -1.
 void replaceComboBoxItems(QComboBox* combo, const QStringList& items, int index);
 

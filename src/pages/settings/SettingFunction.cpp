@@ -233,7 +233,7 @@ void SettingFunction::changeLanguageInCombobox()
     QStringList steps;
     for (const char* key : {"STEP0", "STEP1", "STEP2", "STEP3"})
         steps << language().text(QLatin1String(key));
-    ComboHelpers::setComboBoxItems(ui->comboDefrostMode, steps, ui->comboDefrostMode->currentIndex());
+    ComboHelpers::retextComboBoxItems(ui->comboDefrostMode, steps);
 }
 
 void SettingFunction::saveJsonData(QString keyPath, QJsonValue value)

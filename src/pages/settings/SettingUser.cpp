@@ -229,7 +229,7 @@ void SettingUser::calcDay(QComboBox* month, QComboBox* day)
 
 void SettingUser::calcDayInlanguage(QComboBox* month, QComboBox* day)
 {
-    ComboHelpers::setComboBoxItems(day, dayList(month), day->currentIndex());
+    ComboHelpers::retextComboBoxItems(day, dayList(month));
 }
 
 void SettingUser::validationCheck()
@@ -266,7 +266,7 @@ void SettingUser::changeLanguage()
 void SettingUser::changeLanguageInCombobox()
 {
     const auto refill = [](QComboBox* box, const QStringList& items) {
-        ComboHelpers::setComboBoxItems(box, items, box->currentIndex());
+        ComboHelpers::retextComboBoxItems(box, items);
     };
     refill(ui->comboDateYear, QStringList(language().text(QStringLiteral("Year"))) + numbers(2015, 2037));
     const QStringList months = QStringList(language().text(QStringLiteral("Month"))) + numbers(1, 12);

@@ -46,20 +46,6 @@ void fillKelvins(QComboBox* combo, const Range& range)
     ComboHelpers::setRangeValueInComboBox(combo, range.lower, range.upper, UnitType::Kelvin, 1);
 }
 
-QStringList languageTexts(const QStringList& keys)
-{
-    QStringList texts;
-    for (const QString& key : keys)
-        texts << language().text(key);
-    return texts;
-}
-
-// Replaces the items and keeps the position, so that a stored position keeps its meaning.
-void retext(QComboBox* combo, const QStringList& items)
-{
-    ComboHelpers::setComboBoxItems(combo, items, combo->currentIndex());
-}
-
 } // namespace
 
 InstallationDWH::InstallationDWH(QWidget* parent)
@@ -392,10 +378,10 @@ void InstallationDWH::changeLanguage()
 void InstallationDWH::changeLanguageInCombobox()
 {
     const QString minute = language().text(QStringLiteral("OperationMinute"));
-    retext(ui->comboHeatPump, languageTexts(thermoSteps()));
-    retext(ui->comboMaxTempDuration, numbers(holdingTimes, minute));
-    retext(ui->comboCutOffDuration, numbers(cutOffHours, language().text(QStringLiteral("Hour"))));
-    retext(ui->comboHeatingDurationTime, numbers(activeTimes, minute));
-    retext(ui->comboStopDurationTime, numbers(stopTimeSteps, minute));
-    retext(ui->comboSchedule1, languageTexts(weekdays()));
+    ComboHelpers::retextComboBoxItems(ui->comboHeatPump, language().texts(thermoSteps()));
+    ComboHelpers::retextComboBoxItems(ui->comboMaxTempDuration, numbers(holdingTimes, minute));
+    ComboHelpers::retextComboBoxItems(ui->comboCutOffDuration, numbers(cutOffHours, language().text(QStringLiteral("Hour"))));
+    ComboHelpers::retextComboBoxItems(ui->comboHeatingDurationTime, numbers(activeTimes, minute));
+    ComboHelpers::retextComboBoxItems(ui->comboStopDurationTime, numbers(stopTimeSteps, minute));
+    ComboHelpers::retextComboBoxItems(ui->comboSchedule1, language().texts(weekdays()));
 }

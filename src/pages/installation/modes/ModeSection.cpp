@@ -17,14 +17,6 @@ namespace ModeSection {
 
 namespace {
 
-QStringList languageTexts(const QStringList& keys)
-{
-    QStringList texts;
-    for (const QString& key : keys)
-        texts << language().text(key);
-    return texts;
-}
-
 QStringList minuteItems(const QString& unit)
 {
     QStringList items;
@@ -57,11 +49,6 @@ int timerIndex(int minutes)
 void selectTemperature(QComboBox* combo, int celsius)
 {
     ComboHelpers::setCurrentValueInComboBox(combo, celsius, UnitType::Temperature);
-}
-
-void retext(QComboBox* combo, const QStringList& items)
-{
-    ComboHelpers::setComboBoxItems(combo, items, combo->currentIndex());
 }
 
 Range waterLimits(const Keys& keys)
@@ -111,12 +98,12 @@ void fillFixedLists(const Widgets& widgets)
 
 void retextLists(const Widgets& widgets)
 {
-    retext(widgets.referenceWater, languageTexts(referenceKeys));
-    retext(widgets.thermoAir, languageTexts(thermoSteps));
-    retext(widgets.thermoWater, languageTexts(thermoSteps));
+    ComboHelpers::retextComboBoxItems(widgets.referenceWater, language().texts(referenceKeys));
+    ComboHelpers::retextComboBoxItems(widgets.thermoAir, language().texts(thermoSteps));
+    ComboHelpers::retextComboBoxItems(widgets.thermoWater, language().texts(thermoSteps));
     const QStringList minutes = minuteItems(language().text(QStringLiteral("OperationMinute")));
-    retext(widgets.pumpOffTimer, minutes);
-    retext(widgets.pumpOnTimer, minutes);
+    ComboHelpers::retextComboBoxItems(widgets.pumpOffTimer, minutes);
+    ComboHelpers::retextComboBoxItems(widgets.pumpOnTimer, minutes);
 }
 
 void applyWaterLimits(const Widgets& widgets, const Keys& keys, Range minimum, Range maximum, const Save& save)

@@ -44,14 +44,6 @@ QStringList delayItems(const QString& unit)
     return items;
 }
 
-QStringList languageTexts(std::initializer_list<const char*> keys)
-{
-    QStringList texts;
-    for (const char* key : keys)
-        texts << language().text(QLatin1String(key));
-    return texts;
-}
-
 // Checks the radio whose word the stored value is; any other word leaves the group as it is.
 void checkByWord(const QString& stored, std::initializer_list<std::pair<const char*, QRadioButton*>> radios)
 {
@@ -548,15 +540,12 @@ void InstallationSystemAWHP::changeLanguage()
 
 void InstallationSystemAWHP::changeLanguageInCombobox()
 {
-    const auto retext = [](QComboBox* combo, const QStringList& items) {
-        ComboHelpers::setComboBoxItems(combo, items, combo->currentIndex());
-    };
     const QString minute = language().text(QStringLiteral("OperationMinute"));
-    retext(ui->comboHeatingPriority, languageTexts({"Cycle", "Cycle_Heater"}));
-    retext(ui->comboControlMode, languageTexts({"Manual", "Auto"}));
-    retext(ui->comboValveClosingTime, numbered(60, 999, language().text(QStringLiteral("OperationSecond"))));
-    retext(ui->comboPreRun, numbered(1, 10, minute));
-    retext(ui->comboOverRun, numbered(1, 10, minute));
-    retext(ui->comboDelayTime, delayItems(minute));
-    retext(ui->comboStep, languageTexts({"STEP0", "STEP1", "STEP2"}));
+    ComboHelpers::retextComboBoxItems(ui->comboHeatingPriority, language().texts({"Cycle", "Cycle_Heater"}));
+    ComboHelpers::retextComboBoxItems(ui->comboControlMode, language().texts({"Manual", "Auto"}));
+    ComboHelpers::retextComboBoxItems(ui->comboValveClosingTime, numbered(60, 999, language().text(QStringLiteral("OperationSecond"))));
+    ComboHelpers::retextComboBoxItems(ui->comboPreRun, numbered(1, 10, minute));
+    ComboHelpers::retextComboBoxItems(ui->comboOverRun, numbered(1, 10, minute));
+    ComboHelpers::retextComboBoxItems(ui->comboDelayTime, delayItems(minute));
+    ComboHelpers::retextComboBoxItems(ui->comboStep, language().texts({"STEP0", "STEP1", "STEP2"}));
 }

@@ -267,5 +267,5 @@ void InstallationSystemPelvaro::changeLanguageInCombobox()
     QStringList texts;
     for (const QString& key : nightTypeKeys())
         texts << language().text(key);
-    ComboHelpers::setComboBoxItems(ui->comboKnightType, texts, ui->comboKnightType->currentIndex());
+    ComboHelpers::retextComboBoxItems(ui->comboKnightType, texts);
 }

@@ -406,18 +406,15 @@ void InstallationSystemSetting::changeLanguage()
 
 void InstallationSystemSetting::changeLanguageInCombobox()
 {
-    const auto retext = [](QComboBox* combo, const QStringList& items) {
-        ComboHelpers::setComboBoxItems(combo, items, combo->currentIndex());
-    };
-    retext(ui->comboCnEXT, digitalInputItems());
-    retext(ui->comboBoxScreedHolding, numbered(1, 30, language().text(QStringLiteral("day"))));
-    retext(ui->comboOperationPeriod, numbered(20, 180, language().text(QStringLiteral("Hour"))));
-    retext(ui->comboOperationTime, numbered(1, 10, language().text(QStringLiteral("OperationMinute"))));
-    retext(ui->comboDryContactInstallation,
+    ComboHelpers::retextComboBoxItems(ui->comboCnEXT, digitalInputItems());
+    ComboHelpers::retextComboBoxItems(ui->comboBoxScreedHolding, numbered(1, 30, language().text(QStringLiteral("day"))));
+    ComboHelpers::retextComboBoxItems(ui->comboOperationPeriod, numbered(20, 180, language().text(QStringLiteral("Hour"))));
+    ComboHelpers::retextComboBoxItems(ui->comboOperationTime, numbered(1, 10, language().text(QStringLiteral("OperationMinute"))));
+    ComboHelpers::retextComboBoxItems(ui->comboDryContactInstallation,
            {language().text(QStringLiteral("Auto")), language().text(QStringLiteral("NOTINSTALL")),
             language().text(QStringLiteral("INSTALL"))});
-    retext(ui->comboBoxSensingTemp, controlMethodItems());
-    retext(ui->comboBoxAirTemp, airSensorItems());
+    ComboHelpers::retextComboBoxItems(ui->comboBoxSensingTemp, controlMethodItems());
+    ComboHelpers::retextComboBoxItems(ui->comboBoxAirTemp, airSensorItems());
 }
 
 void InstallationSystemSetting::blockComboBoxSignal(bool block)
