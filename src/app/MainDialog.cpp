@@ -2,13 +2,10 @@
 #include "ui_MainDialog.h"
 
 #include "app/AppLog.h"
-#include "pagekit/ComboHelpers.h"
 #include "pagekit/PageCodes.h"
 #include "pagekit/PageServices.h"
-#include "pagekit/Validity.h"
 
 #include "model/AppFiles.h"
-#include "pagekit/ComboValue.h"
 #include "pages/product/DipSwitchSettingStatus.h"
 #include "pagekit/FileDialog.h"
 #include "widgets/FrameLess.h"
@@ -23,20 +20,13 @@
 #include "pages/settings/SettingFunction.h"
 #include "pages/settings/SettingUser.h"
 
-#include <QComboBox>
-#include <QDebug>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QIcon>
-#include <QJsonObject>
 #include <QLayout>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QScrollArea>
-#include <QStandardPaths>
 
-#include <algorithm>
+#include <initializer_list>
 
 MainDialog* g_mainDialog = nullptr;
 
