@@ -19,13 +19,15 @@ BoxState& state()
 
 void MessageBox::warning(QWidget* parent, const QString& title, const QString& text)
 {
-    state().texts.append(text);
     if (!state().answers.isEmpty()) {
         state().answers.takeFirst();
+        state().texts.append(text);
         return;
     }
-    if (state().defaultAnswer != QMessageBox::NoButton)
+    if (state().defaultAnswer != QMessageBox::NoButton) {
+        state().texts.append(text);
         return;
+    }
     QMessageBox::warning(parent, title, text);
 }
 

@@ -25,7 +25,7 @@ public:
     static bool hasPendingAnswers();
     static void clearAnswers();
 
-    // The texts of the boxes asked for since the last clear, answered or shown.
+    // The texts of the boxes answered here since the last clear; a box that opened for real keeps nothing.
     static QStringList shownTexts();
     static void clearShownTexts();
 };
