@@ -19,6 +19,9 @@ const QString englishPath = QStringLiteral(":/language/English.json");
 const double edgeNumbers[] = {0, -1, 1, 0.5, -0.5, 255, 256, 65535, 2147483647.0, -2147483648.0, 2147483648.0,
                               -2147483649.0, 1e300, -1e300, 1e-300};
 const double steps[] = {1, 2, 5, 10, 100};
+// Texts no document holds that a page may still meet: empty, blank, a made-up step, a number, a long one.
+const QStringList hostileTexts = {QString(), QStringLiteral(" "), QStringLiteral("STEP-1"), QStringLiteral("-1"),
+                                  QString(300, QLatin1Char('W'))};
 // One change in this many removes the member instead.
 const unsigned removalShare = 10;
 
@@ -57,8 +60,7 @@ LeafMutator::LeafMutator(const QStringList& words)
 {
     QSet<QString> paths;
     QSet<QString> topLevelKeys;
-    QSet<QString> textSet{QString(), QStringLiteral(" "), QStringLiteral("STEP-1"), QStringLiteral("-1"),
-                          QString(300, QLatin1Char('W'))};
+    QSet<QString> textSet(hostileTexts.begin(), hostileTexts.end());
     QSet<double> numberSet(std::begin(edgeNumbers), std::end(edgeNumbers));
     for (const QString& name : QDir(defaultsFolder).entryList(QDir::Files)) {
         const QJsonObject document = embeddedObject(defaultsFolder + QLatin1Char('/') + name);
