@@ -250,14 +250,9 @@ bool LanguageTable::importLanguageFile(const QString& path, QString* name, QStri
 {
     if (isLanguageIni(path))
         return fail(error, languageIniRefusal());
-    const QFileInfo info(path);
-    // Reading a pipe or a device would wait for good.
-    if (info.exists() && !info.isFile())
-        return fail(error, tr("It is not a regular file."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, file.errorString());
-    const QByteArray content = file.readAll();
+    QByteArray content;
+    if (!AppFiles::readRegularFile(path, &content, error))
+        return false;
     const QJsonDocument document = QJsonDocument::fromJson(content);
     if (!document.isObject())
         return fail(error, tr("Its content is not a JSON object of texts."));
