@@ -76,7 +76,7 @@ MainDialog::MainDialog(QWidget* parent)
     ui->languageCombobox->installEventFilter(this);
 
     updateMaximumButtonUi(isMaximized());
-    initCFTable();
+    // The document built its Celsius/Fahrenheit table as it was made.
     initUi();
 }
 
