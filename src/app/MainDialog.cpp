@@ -539,7 +539,9 @@ void MainDialog::changeLanguage()
 void MainDialog::initLanguageMenu()
 {
     languageMenuOpen = false;
-    // The previous panel stays a hidden child: this can run from inside one of its own slots.
+    // This can run from inside one of the previous panel's own slots: it goes once the event loop is back.
+    if (languageMenuPanel)
+        languageMenuPanel->deleteLater();
     languageMenuPanel = new LanguageMenu(this);
     languageMenuPanel->addLanguageList(m_languageTable.languageNames());
     languageMenuPanel->close();

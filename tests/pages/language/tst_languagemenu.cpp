@@ -264,6 +264,16 @@ private slots:
         });
         QCOMPARE(readFile(target), QByteArray("{\n}\n"));
     }
+
+    // Each import or edit builds the panel anew; the replaced ones must not pile up in the window.
+    void rebuiltPanelReplacesTheOldOne()
+    {
+        for (int i = 0; i < 3; ++i)
+            WindowFixture::window()->reloadLanguageMenu();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(WindowFixture::window()->findChildren<LanguageMenu*>().size(), 1);
+        QCOMPARE(rowNames(panel()), QStringList({"deutsch.JSON", "English", "Espanol"}));
+    }
 };
 
 KESTREL_TEST_MAIN(LanguageMenuTest)
