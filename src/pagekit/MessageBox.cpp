@@ -15,20 +15,31 @@ BoxState& state()
     return boxState;
 }
 
+// The answer a test queued or set for every box, keeping the box's text; NoButton when the box must open.
+QMessageBox::StandardButton takeAnswer(const QString& text)
+{
+    QMessageBox::StandardButton answer = state().defaultAnswer;
+    if (!state().answers.isEmpty())
+        answer = state().answers.takeFirst();
+    if (answer != QMessageBox::NoButton)
+        state().texts.append(text);
+    return answer;
+}
+
 } // namespace
 
 void MessageBox::warning(QWidget* parent, const QString& title, const QString& text)
 {
-    if (!state().answers.isEmpty()) {
-        state().answers.takeFirst();
-        state().texts.append(text);
-        return;
-    }
-    if (state().defaultAnswer != QMessageBox::NoButton) {
-        state().texts.append(text);
-        return;
-    }
-    QMessageBox::warning(parent, title, text);
+    if (takeAnswer(text) == QMessageBox::NoButton)
+        QMessageBox::warning(parent, title, text);
+}
+
+bool MessageBox::question(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::StandardButton answer = takeAnswer(text);
+    if (answer == QMessageBox::NoButton)
+        answer = QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 void MessageBox::failure(QWidget* parent, const QString& title, const QString& failure, const QString& reason)

@@ -16,6 +16,8 @@ public:
     static void warning(QWidget* parent, const QString& title, const QString& text);
     // A warning saying what failed (naming the file) and, below it, why.
     static void failure(QWidget* parent, const QString& title, const QString& failure, const QString& reason);
+    // A warning that asks Yes or No, No by default; true for Yes. An OK queued by a test counts as No.
+    static bool question(QWidget* parent, const QString& title, const QString& text);
 
     // The next boxes return these answers in turn instead of opening.
     static void setNextAnswer(QMessageBox::StandardButton answer);
