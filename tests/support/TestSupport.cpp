@@ -1,12 +1,12 @@
 #include "TestSupport.h"
 
 #include "pagekit/FileDialog.h"
+#include "pagekit/MessageBox.h"
 #include "model/Util.h"
+#include "SectionFixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFrame>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -28,6 +28,15 @@ std::unique_ptr<MainDialog> showMainDialog()
     if (!QTest::qWaitForWindowExposed(dialog.get()))
         qWarning("main window was not exposed");
     return dialog;
+}
+
+void resetSeams()
+{
+    FileDialog::clearAnswers();
+    MessageBox::clearAnswers();
+    // A warning never blocks a test; the case reads what was shown.
+    MessageBox::setDefaultAnswer(QMessageBox::Ok);
+    MessageBox::clearShownTexts();
 }
 
 void startWithDefault(const QString& refrigerant)
@@ -113,11 +122,7 @@ void chooseIndex(const QString& comboName, int index)
 void expandSection(QWidget* section)
 {
     QVERIFY(section);
-    auto* frame = section->findChild<QFrame*>(QStringLiteral("frame"));
-    auto* hideButton = section->findChild<QPushButton*>(QStringLiteral("hideButton"));
-    QVERIFY(frame && hideButton);
-    if (frame->isHidden())
-        hideButton->click();
+    SectionFixture::setExpanded(section, true);
 }
 
 QString writeTemporaryFile(const QByteArray& content, const QString& suffix)

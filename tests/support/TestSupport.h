@@ -44,6 +44,10 @@ T* childOf(const QObject* parent, const QString& objectName)
     return found;
 }
 
+// The file dialog and message box seams as at the start: no answers queued, no message texts kept, and a
+// warning answered Ok, so that it never blocks a test.
+void resetSeams();
+
 // New, then the refrigerant word "R410" or "R32" loaded as the default document.
 void startWithDefault(const QString& refrigerant);
 // Opens a data file through the tool bar's Open, answering the file dialog.
@@ -67,7 +71,7 @@ void setValues(const QVariantMap& values);
 void click(const QString& objectName);
 void chooseText(const QString& comboName, const QString& text);
 void chooseIndex(const QString& comboName, int index);
-// Expands a collapsible section (its hideButton inside the widget of that class name) if collapsed.
+// Expands a collapsible section if collapsed (see SectionFixture.h); fails the test for no section.
 void expandSection(QWidget* section);
 
 // Writes a document to a temporary file and returns its path; the file lives as long as the process.

@@ -1,19 +1,16 @@
 #include "WindowFixture.h"
 
-#include "pagekit/FileDialog.h"
 #include "pages/installation/modes/InstallationCool.h"
 #include "pages/installation/modes/InstallationDWH.h"
 #include "pages/installation/modes/InstallationHeat.h"
 #include "pages/installation/system/InstallationSystemSetting.h"
 #include "pages/installation/modes/InstallationaAuto.h"
-#include "pagekit/MessageBox.h"
+#include "SectionFixture.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
-#include <QFrame>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QPushButton>
 
 #include <memory>
 
@@ -69,29 +66,13 @@ void build()
     shared().deletedOnExit = true;
 }
 
-void collapse(QWidget* section)
-{
-    auto* frame = TestSupport::childOf<QFrame>(section, QStringLiteral("frame"));
-    if (!frame->isHidden())
-        TestSupport::childOf<QPushButton>(section, QStringLiteral("hideButton"))->click();
-}
-
 void collapseInstallationSections(MainDialog* window)
 {
     for (QWidget* section : std::initializer_list<QWidget*>{
              window->findChild<InstallationSystemSetting*>(), window->findChild<InstallationCool*>(),
              window->findChild<InstallationHeat*>(), window->findChild<InstallationaAuto*>(),
              window->findChild<InstallationDWH*>()})
-        collapse(section);
-}
-
-void clearAnswers()
-{
-    FileDialog::clearAnswers();
-    MessageBox::clearAnswers();
-    // A warning never blocks a test; the case reads what was shown.
-    MessageBox::setDefaultAnswer(QMessageBox::Ok);
-    MessageBox::clearShownTexts();
+        SectionFixture::setExpanded(section, false);
 }
 
 bool languageChanged(MainDialog* window)
@@ -138,7 +119,7 @@ void init(const QString& refrigerant)
     dialog->initLanguageMenu();
     if (!dialog->userLanguageMap().isEmpty())
         dialog->setUserLanguageData(QJsonDocument());
-    clearAnswers();
+    TestSupport::resetSeams();
     // New clears the steps and the tab verdicts.
     dialog->startNewFile();
     QVERIFY(dialog->openNewJsonFile(refrigerant));

@@ -11,12 +11,13 @@ namespace WindowFixture {
 // The shared window, built and shown by the first call.
 MainDialog* window();
 
-// The state a case starts from: no file dialog or message box answers queued, no message texts kept,
-// the default document of the refrigerant ("R32", "R410") loaded as New and a refrigerant choice leave
-// it, with its unit in force, no step done and no tab or section counted valid, the language (texts, name
-// shown and panel) of the binary's first window, every Installation section collapsed, and the start page shown as at the program's start
-// (no step bar) with the Function tab chosen. A case that gave the pages a language's texts leaves the
-// next one a new window when the first one had no language: the forms' own texts come back no other way.
+// The state a case starts from: the seams reset (TestSupport::resetSeams); the default document of the
+// refrigerant ("R32", "R410") loaded as New and a refrigerant choice leave it, with its unit in force; no
+// step done and no tab or section counted valid; the language of the binary's first window (its texts, the
+// name shown and the panel); every Installation section collapsed; and the start page shown as at the
+// program's start (no step bar), with the Function tab chosen. After a case that gave the pages a
+// language's texts, the next case gets a new window when the first window had no language, since nothing
+// else brings the forms' own texts back.
 void init(const QString& refrigerant = QStringLiteral("R32"));
 
 // Builds the window anew and shares that one from then on (the next init() still restores the first

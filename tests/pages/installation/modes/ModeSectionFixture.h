@@ -2,14 +2,13 @@
 
 #include "pages/installation/modes/InstallationCool.h"
 #include "pages/installation/modes/InstallationHeat.h"
+#include "SectionFixture.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QVariantMap>
@@ -37,27 +36,14 @@ T* child(QWidget* section, const QString& name)
     return TestSupport::childOf<T>(section, name);
 }
 
-inline void setExpanded(QWidget* section, bool expanded)
-{
-    if (child<QFrame>(section, QStringLiteral("frame"))->isHidden() == expanded)
-        child<QPushButton>(section, QStringLiteral("hideButton"))->click();
-}
+using SectionFixture::showInstallationAgain;
 
 // Replaces the document and shows the Installation tab afresh, so that its sections load.
 inline void load(QWidget* section, const QJsonDocument& document, bool expanded, const QString& unit = celsius)
 {
     g_mainDialog->setTempConversion(unit);
     g_mainDialog->setJsonDocument(document);
-    TestSupport::showStep(0);
-    setExpanded(section, expanded);
-    TestSupport::showSettingTab(3);
-}
-
-// Shows the Installation tab again with the current document.
-inline void reload()
-{
-    TestSupport::showStep(0);
-    TestSupport::showSettingTab(3);
+    SectionFixture::showInstallation(section, expanded);
 }
 
 // Leaves no radio of the section checked, as in a window just built: a load keeps the radios as they

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <limits>
+
 using namespace ModeSectionFixture;
 
 // What the cooling and the heating section do alike: each row runs on the section its first column names.
@@ -354,7 +356,7 @@ private slots:
         const QVariantMap before = seasonalRanges();
         TestSupport::setValue(keys.basisKey, QStringLiteral("ENTRANCE"));
         QSignalSpy spy(rowSection(), SIGNAL(refreshInstallationPageSignal()));
-        reload();
+        showInstallationAgain();
         QCOMPARE(child<QComboBox>(rowSection(), QStringLiteral("comboReferenceWater"))->currentIndex(), 1);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(word(keys.basisKey), QStringLiteral("ENTRANCE"));
@@ -570,6 +572,170 @@ private slots:
              fahrenheit);
         choose(rowSection(), comboName, fetch<QString>("item"));
         QCOMPARE(number(key), fetch<int>("stored"));
+    }
+
+    void indoorLists_data()
+    {
+        addSectionColumn();
+        QTest::addColumn<QString>("refrigerant");
+        QTest::addColumn<QVariantMap>("changes");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("indoorMin");
+        QTest::addColumn<QString>("indoorMax");
+        // Only the cooling section has a cut-off list; empty where there is none to check.
+        QTest::addColumn<QString>("cutOff");
+        const QString coolAir16 = QStringLiteral("IduFuncList.isCoolAir16");
+        row(cooling, "16 allowed") << "R32" << QVariantMap{{coolAir16, "SET"}} << celsius << "16°C..22°C (7)"
+                                   << "24°C..30°C (7)" << "16°C..25°C (10)";
+        row(cooling, "16 not allowed") << "R32" << QVariantMap{{coolAir16, "CLR"}} << celsius << "18°C..22°C (5)"
+                                       << "24°C..30°C (7)" << "16°C..25°C (10)";
+        row(cooling, "Fahrenheit") << "R32" << QVariantMap{{coolAir16, "SET"}} << fahrenheit << "60°F..72°F (7)"
+                                   << "76°F..86°F (6)" << "60°F..76°F (9)";
+        row(heating, "R32") << "R32" << QVariantMap() << celsius << "16°C..22°C (7)" << "24°C..30°C (7)" << "";
+        row(heating, "R410") << "R410" << QVariantMap() << celsius << "16°C..22°C (7)" << "24°C..30°C (7)" << "";
+        row(heating, "Fahrenheit") << "R32" << QVariantMap() << fahrenheit << "60°F..72°F (7)" << "76°F..86°F (6)" << "";
+    }
+
+    void indoorLists()
+    {
+        QFETCH(QString, cutOff);
+        load(rowSection(), defaultDocument(fetch<QString>("refrigerant"), fetch<QVariantMap>("changes")), false,
+             fetch<QString>("unit"));
+        QCOMPARE(listOf(rowSection(), QStringLiteral("comboTemperatureIndoorMin")), fetch<QString>("indoorMin"));
+        QCOMPARE(listOf(rowSection(), QStringLiteral("comboTemperatureIndoorMax")), fetch<QString>("indoorMax"));
+        if (!cutOff.isEmpty())
+            QCOMPARE(listOf(rowSection(), QStringLiteral("comboForcerWater")), cutOff);
+    }
+
+    void pumpRadiosEnableTheTimers_data()
+    {
+        addSectionColumn();
+        // Whether the default document's pump runs on timers (its radioWaterPumpUse checked).
+        QTest::addColumn<bool>("timedAtLoad");
+        QTest::addColumn<QString>("captionAtLoad");
+        // The timer captions once a radio is clicked.
+        QTest::addColumn<QString>("timedCaption");
+        QTest::addColumn<QString>("continuousCaption");
+        const QString formStyle = QStringLiteral("color:#555555;");
+        row(cooling, "captions dimmed") << true << formStyle << "color : #555555;" << "color : rgba(55,55,55,30%)";
+        row(heating, "captions kept") << false << formStyle << formStyle << formStyle;
+    }
+
+    // The radio away from the loaded choice is clicked first, then the loaded one again; a load of a
+    // stored continuous pump disables the timers and leaves the captions as the last click did: each row
+    // in a new window, whose captions have the form's style.
+    void pumpRadiosEnableTheTimers()
+    {
+        QFETCH(bool, timedAtLoad);
+        WindowFixture::freshWindow();
+        const Mode& keys = rowMode();
+        load(rowSection(), defaultDocument(QStringLiteral("R32"), everyGroup(keys)), true);
+        auto* onTimer = child<QGroupBox>(rowSection(), QStringLiteral("groupBoxOnTimer"));
+        auto* offTimer = child<QGroupBox>(rowSection(), QStringLiteral("groupBoxOffTimer"));
+        auto* onCaption = child<QLabel>(rowSection(), QStringLiteral("labelOpeartionOn"));
+        auto* offCaption = child<QLabel>(rowSection(), QStringLiteral("labelOpeartionOff"));
+        const QString loadedRadio = timedAtLoad ? QStringLiteral("radioWaterPumpUse") : QStringLiteral("radioWaterPumpNotuse");
+        QVERIFY(child<QRadioButton>(rowSection(), loadedRadio)->isChecked());
+        QCOMPARE(onTimer->isEnabled(), timedAtLoad);
+        QCOMPARE(offTimer->isEnabled(), timedAtLoad);
+        QCOMPARE(onCaption->styleSheet(), fetch<QString>("captionAtLoad"));
+
+        for (const bool timed : {!timedAtLoad, timedAtLoad}) {
+            click(rowSection(), timed ? QStringLiteral("radioWaterPumpUse") : QStringLiteral("radioWaterPumpNotuse"));
+            QCOMPARE(word(keys.pumpOptionKey), timed ? QStringLiteral("CLR") : QStringLiteral("SET"));
+            QCOMPARE(onTimer->isEnabled(), timed);
+            QCOMPARE(offTimer->isEnabled(), timed);
+            const QString caption = fetch<QString>(timed ? "timedCaption" : "continuousCaption");
+            QCOMPARE(onCaption->styleSheet(), caption);
+            QCOMPARE(offCaption->styleSheet(), caption);
+        }
+
+        const QString captionBefore = onCaption->styleSheet();
+        TestSupport::setValue(keys.pumpOptionKey, QStringLiteral("SET"));
+        showInstallationAgain();
+        QVERIFY(!onTimer->isEnabled());
+        QVERIFY(!offTimer->isEnabled());
+        QCOMPARE(onCaption->styleSheet(), captionBefore);
+    }
+
+    void pumpTimes_data()
+    {
+        addSectionColumn();
+        QTest::addColumn<QString>("timeKeys");
+        row(cooling, "default times") << "SettingInfo.installation.pumpOperOptionInCool.";
+        row(heating, "default times") << "SettingInfo.installation.pumpOperOptionInHeat.";
+    }
+
+    void pumpTimes()
+    {
+        QFETCH(QString, timeKeys);
+        const Mode& keys = rowMode();
+        load(rowSection(), defaultDocument(QStringLiteral("R32"), everyGroup(keys, {{keys.pumpOptionKey, "CLR"}})), true);
+        QCOMPARE(shown(rowSection(), QStringLiteral("comboWaterPumpOnTimer")), QStringLiteral("2min"));
+        QCOMPARE(shown(rowSection(), QStringLiteral("comboWaterPumpOffTimer")), QStringLiteral("1min"));
+        choose(rowSection(), QStringLiteral("comboWaterPumpOffTimer"), QStringLiteral("60min"));
+        QCOMPARE(number(timeKeys + QStringLiteral("time")), 60);
+    }
+
+    void pumpTimeOutsideTheListIsNotWritten_data()
+    {
+        addSectionColumn();
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("minutes");
+        const QString coolingOnTime = QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.timeOn");
+        row(cooling, "missing") << coolingOnTime << 0;
+        row(cooling, "too long") << coolingOnTime << 61;
+        row(cooling, "lowest number") << coolingOnTime << std::numeric_limits<int>::min();
+        row(heating, "missing") << QStringLiteral("SettingInfo.installation.pumpOperOptionInHeat.timeOn") << 0;
+    }
+
+    void pumpTimeOutsideTheListIsNotWritten()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, minutes);
+        const Mode& keys = rowMode();
+        load(rowSection(), defaultDocument(QStringLiteral("R32"), everyGroup(keys, {{keys.pumpOptionKey, "CLR"}})), true);
+        TestSupport::setValue(key, minutes);
+        showInstallationAgain();
+        QCOMPARE(number(key), minutes);
+        QCOMPARE(shown(rowSection(), QStringLiteral("comboWaterPumpOnTimer")), QStringLiteral("1min"));
+    }
+
+    void thermoSteps_data()
+    {
+        addSectionColumn();
+        QTest::addColumn<QString>("key");
+        row(cooling, "water thermo") << "SettingInfo.installation.coolWaterThermoOnOff";
+        row(heating, "water thermo") << "SettingInfo.installation.typeOfHeat_Water_thermo";
+    }
+
+    // A stored step is shown, a chosen one written, and an unknown one replaced by the first step.
+    void thermoSteps()
+    {
+        QFETCH(QString, key);
+        load(rowSection(), defaultDocument(QStringLiteral("R32"), everyGroup(rowMode(), {{key, "STEP3"}})), true);
+        QCOMPARE(shown(rowSection(), QStringLiteral("comboTNIndoorWaterTemp")), QStringLiteral("STEP3"));
+        choose(rowSection(), QStringLiteral("comboTNIndoorWaterTemp"), QStringLiteral("STEP1"));
+        QCOMPARE(word(key), QStringLiteral("STEP1"));
+        TestSupport::setValue(key, QStringLiteral("STEP9"));
+        showInstallationAgain();
+        QCOMPARE(word(key), QStringLiteral("STEP0"));
+    }
+
+    void damagedLimitsKeepTheConstantListsSmall_data()
+    {
+        addSectionColumn();
+        row(cooling, "lowest and highest numbers");
+        row(heating, "lowest and highest numbers");
+    }
+
+    void damagedLimitsKeepTheConstantListsSmall()
+    {
+        const Mode& keys = rowMode();
+        const QVariantMap changes = everyGroup(keys, {{keys.lowKey, 0}, {keys.highKey, std::numeric_limits<int>::max()}});
+        load(rowSection(), defaultDocument(QStringLiteral("R32"), changes), false);
+        QCOMPARE(listOf(rowSection(), QStringLiteral("comboControlWaterTemp")), QStringLiteral("0°C..120°C (121)"));
+        QCOMPARE(number(keys.highKey), std::numeric_limits<int>::max());
     }
 };
 
