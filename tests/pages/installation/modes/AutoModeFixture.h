@@ -2,11 +2,11 @@
 
 #include "pages/installation/modes/InstallationaAuto.h"
 #include "app/MainDialog.h"
+#include "SectionFixture.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
@@ -56,15 +56,14 @@ inline QComboBox* combo(const QString& objectName)
 // Expands or collapses the section without reloading it.
 inline void setExpanded(bool expanded)
 {
-    if (child<QWidget>(QStringLiteral("frame"))->isHidden() == expanded)
-        child<QPushButton>(QStringLiteral("hideButton"))->click();
+    SectionFixture::setExpanded(section(), expanded);
 }
 
 // Shows the Installation tab, expands the section and reloads it, so that it may write.
 inline void showExpanded()
 {
     TestSupport::showSettingTab(3);
-    TestSupport::expandSection(section());
+    setExpanded(true);
     section()->refresh();
 }
 

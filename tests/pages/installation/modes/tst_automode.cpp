@@ -1,5 +1,6 @@
 #include "AutoModeFixture.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -67,19 +68,11 @@ class AutoModeTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
-    void initTestCase()
-    {
-        dialog = TestSupport::showMainDialog();
-        TestSupport::showSettingTab(3);
-    }
-
     void init()
     {
-        setExpanded(false);
-        loadDefault(QStringLiteral("R32"));
+        WindowFixture::init();
+        TestSupport::showSettingTab(3);
     }
 
     void startsCollapsed()

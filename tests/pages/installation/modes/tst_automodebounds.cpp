@@ -1,6 +1,7 @@
 #include "pages/installation/modes/AutoModeBounds.h"
 #include "AutoModeFixture.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -55,18 +56,11 @@ class AutoModeBoundsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
-    void initTestCase()
-    {
-        dialog = TestSupport::showMainDialog();
-        TestSupport::showSettingTab(3);
-    }
-
     void init()
     {
-        setExpanded(false);
+        WindowFixture::init();
+        TestSupport::showSettingTab(3);
         g_mainDialog->setTempConversion(QStringLiteral("CENTIGRADE"));
     }
 

@@ -1,6 +1,7 @@
 #include "AutoModeFixture.h"
 #include "pages/installation/modes/AutoModeInterlocks.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QJsonObject>
 
@@ -50,8 +51,6 @@ class AutoModeInterlocksTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
     void expectList(const QString& name, int lower, int upper)
     {
         QCOMPARE(firstItem(name), shown(lower));
@@ -59,14 +58,9 @@ class AutoModeInterlocksTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        dialog = TestSupport::showMainDialog();
-    }
-
     void init()
     {
-        setExpanded(false);
+        WindowFixture::init();
     }
 
     void ids()

@@ -1,10 +1,11 @@
 #include "pages/installation/modes/InstallationDWH.h"
+#include "SectionFixture.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QLabel>
@@ -34,8 +35,7 @@ T* child(const QString& name)
 
 void setExpanded(bool expanded)
 {
-    if (child<QFrame>(QStringLiteral("frame"))->isHidden() == expanded)
-        click(QStringLiteral("hideButton"));
+    SectionFixture::setExpanded(section(), expanded);
 }
 
 QStringList items(const QString& comboName)
@@ -63,26 +63,19 @@ class HotWaterTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
-    void initTestCase()
+    void initTestCase() { installEnglish(); }
+
+    void init()
     {
-        installEnglish();
-        dialog = showMainDialog();
-        // The other sections are built elsewhere; count them valid so the tab follows this section.
+        WindowFixture::init();
+        // The other sections are tested elsewhere; count them valid so the tab follows this section.
         g_mainDialog->setInstallationSystemSettingValidation(true);
         g_mainDialog->setInstallationCoolValidation(true);
         g_mainDialog->setInstallationHeatValidation(true);
         g_mainDialog->setInstallationAutoValidation(true);
         showSettingTab(3);
         QVERIFY(section()->isVisible());
-    }
-
-    void init()
-    {
-        setExpanded(false);
-        loadDefault(QStringLiteral("R32"));
         setValue(QStringLiteral("IduFuncList.is_hotwater"), QStringLiteral("SET"));
         setValue(QStringLiteral("IduFuncList.is_timer_hotwater"), QStringLiteral("SET"));
         section()->refresh();
