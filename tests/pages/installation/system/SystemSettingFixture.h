@@ -2,6 +2,7 @@
 
 #include "pages/installation/system/InstallationSystemSetting.h"
 #include "app/MainDialog.h"
+#include "SectionFixture.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 
@@ -10,28 +11,19 @@
 #include <QJsonObject>
 #include <QLabel>
 
-#include <memory>
-
-// Drives the System setting section of a shown main window.
+// Drives the System setting section of the shared main window, which starts with the English texts
+// (installEnglish() before it is built), so that the reverse text lookups find their keys.
 namespace SystemSettingFixture {
 
 inline const QString installation = QStringLiteral("SettingInfo.installation.");
 
 using TestSupport::englishLanguage;
+using TestSupport::installEnglish;
 
 inline void applyLanguage(const QJsonDocument& language)
 {
     g_mainDialog->setLanguageData(language);
     g_mainDialog->changeLanguage();
-}
-
-// A fresh main window with the English texts, so that the reverse text lookups find their keys.
-inline std::unique_ptr<MainDialog> freshDialog(std::unique_ptr<MainDialog>& previous)
-{
-    previous.reset();
-    auto dialog = TestSupport::showMainDialog();
-    applyLanguage(englishLanguage());
-    return dialog;
 }
 
 inline InstallationSystemSetting* section()
@@ -53,29 +45,24 @@ inline QComboBox* combo(const QString& objectName)
 // Brings the Installation tab on screen again, so that every section reloads from the document.
 inline void showInstallation()
 {
-    TestSupport::showSettingTab(0);
-    TestSupport::showSettingTab(3);
+    SectionFixture::showInstallationAgain();
 }
 
+// Expands or collapses the section without reloading it.
 inline void expand()
 {
-    TestSupport::expandSection(section());
+    SectionFixture::setExpanded(section(), true);
 }
 
 inline void collapse()
 {
-    if (!find<QWidget>(QStringLiteral("frame"))->isHidden())
-        find<QAbstractButton>(QStringLiteral("hideButton"))->click();
+    SectionFixture::setExpanded(section(), false);
 }
 
 // Expands or collapses the section, then reloads it.
 inline void showInstallation(bool expanded)
 {
-    if (expanded)
-        expand();
-    else
-        collapse();
-    showInstallation();
+    SectionFixture::showInstallation(section(), expanded);
 }
 
 inline void choose(const QString& comboName, int index)

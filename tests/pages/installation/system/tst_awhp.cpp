@@ -2,6 +2,7 @@
 
 #include "pages/installation/system/InstallationSystemAWHP.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -25,23 +26,19 @@ class HeatPumpTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
     // A default document with the given values, shown with the section expanded.
     void show(const QString& refrigerant, const QVariantMap& values, const QString& unit = celsius)
     {
         TestSupport::startWithDefault(refrigerant);
         setValues(values);
-        dialog->setTempConversion(unit);
+        g_mainDialog->setTempConversion(unit);
         expand();
         showInstallation();
     }
 
 private slots:
-    void initTestCase()
-    {
-        dialog = freshDialog(dialog);
-    }
+    void initTestCase() { installEnglish(); }
+    void init() { WindowFixture::init(); }
 
     void groupVisibility_data()
     {
@@ -176,11 +173,11 @@ private slots:
         TestSupport::startWithDefault(QStringLiteral("R410"));
         collapse();
         showInstallation();
-        const QJsonDocument before = dialog->jsonDocument();
+        const QJsonDocument before = g_mainDialog->jsonDocument();
         QSignalSpy reports(heatPump(), SIGNAL(validationCheckSignals(bool,QString)));
         click(QStringLiteral("radioSgUse"));
         choose(QStringLiteral("comboPreRun"), 3);
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(g_mainDialog->jsonDocument(), before);
         QCOMPARE(reports.count(), 2);
         QCOMPARE(reports.last().at(1).toString(), QStringLiteral("AWHP"));
     }
@@ -239,7 +236,7 @@ private slots:
         show(QStringLiteral("R410"), {});
         QStringList steps;
         QObject receiver;
-        connect(dialog.get(), &MainDialog::changeInstallationLanguage, &receiver, [&] { steps << "texts"; });
+        connect(g_mainDialog, &MainDialog::changeInstallationLanguage, &receiver, [&] { steps << "texts"; });
         connect(heatPump(), &InstallationSystemAWHP::validationCheckSignals, &receiver, [&] { steps << "validity"; });
         connect(section(), &InstallationSystemSetting::refreshInstallationPageSignal, &receiver, [&] { steps << "reload"; });
         click(QStringLiteral("radio2ndUse"));
@@ -288,7 +285,7 @@ private slots:
     {
         QFETCH(QVariantMap, values);
         QFETCH(bool, valid);
-        dialog = freshDialog(dialog);
+        WindowFixture::freshWindow();
         show(QStringLiteral("R410"), values);
         QCOMPARE(sectionValid(), valid);
     }
@@ -378,20 +375,15 @@ private slots:
     {
         show(QStringLiteral("R410"), {});
         QCOMPARE(combo(QStringLiteral("comboValveClosingTime"))->currentText(), QStringLiteral("240s"));
-        const QJsonDocument before = dialog->jsonDocument();
+        const QJsonDocument before = g_mainDialog->jsonDocument();
         QJsonObject language = englishLanguage().object();
         language.insert(QStringLiteral("OperationSecond"), QStringLiteral(" Sek."));
         applyLanguage(QJsonDocument(language));
         QCOMPARE(combo(QStringLiteral("comboValveClosingTime"))->currentText(), QStringLiteral("240 Sek."));
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(g_mainDialog->jsonDocument(), before);
         showInstallation();
         QCOMPARE(combo(QStringLiteral("comboValveClosingTime"))->currentIndex(), 180);
         applyLanguage(englishLanguage());
-    }
-
-    void cleanupTestCase()
-    {
-        dialog.reset();
     }
 };
 

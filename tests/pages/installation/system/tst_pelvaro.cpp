@@ -1,5 +1,6 @@
 #include "SystemSettingFixture.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -46,8 +47,6 @@ class PelvaroTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
     void showPelvaro(const QVariantMap& values, bool expanded = true)
     {
         QVERIFY(openPelvaro(values));
@@ -55,10 +54,8 @@ class PelvaroTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        dialog = freshDialog(dialog);
-    }
+    void initTestCase() { installEnglish(); }
+    void init() { WindowFixture::init(); }
 
     void productSwitchesThroughOpen()
     {
@@ -67,7 +64,7 @@ private slots:
         QVERIFY(subSection("widgetAwhp")->isHidden());
 
         TestSupport::startWithDefault(QStringLiteral("R32"));
-        QVERIFY(openDocument(dialog->jsonDocument()));
+        QVERIFY(openDocument(g_mainDialog->jsonDocument()));
         showInstallation();
         QVERIFY(subSection("widgetPelvaro")->isHidden());
         QVERIFY(!subSection("widgetAwhp")->isHidden());
@@ -107,7 +104,7 @@ private slots:
 
     void clearFlagsLeaveOnlyAnUnloadedHsMode()
     {
-        dialog = freshDialog(dialog);
+        WindowFixture::freshWindow();
         showPelvaro(pelvaro(QStringLiteral("CLR")));
         for (const char* group : {"groupBoxModeStandby", "groupBoxCombination", "groupBoxTimerOfNight", "groupBoxWaterFlow",
                                   "groupBoxRefrigerant"})
@@ -121,7 +118,7 @@ private slots:
 
     void invalidUntilFirstOnScreen()
     {
-        dialog = freshDialog(dialog);
+        WindowFixture::freshWindow();
         showPelvaro(pelvaro(QStringLiteral("SET")), false);
         QVERIFY(!sectionValid());
         expand();
@@ -157,9 +154,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, expected);
         showPelvaro(pelvaro(QStringLiteral("SET"), values), false);
-        const QJsonDocument before = dialog->jsonDocument();
+        const QJsonDocument before = g_mainDialog->jsonDocument();
         click(widget);
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(g_mainDialog->jsonDocument(), before);
         expand();
         click(widget);
         QCOMPARE(stored(key), QJsonValue(expected));
@@ -261,11 +258,6 @@ private slots:
         QCOMPARE(radio("radioStandbyUse")->text(), QStringLiteral("Use standby"));
         QCOMPARE(radio("radioOpt1")->text(), englishLanguage().object().value("Opt0").toString());
         QCOMPARE(radio("radioOpt2")->text(), englishLanguage().object().value("Opt1").toString());
-    }
-
-    void cleanupTestCase()
-    {
-        dialog.reset();
     }
 };
 

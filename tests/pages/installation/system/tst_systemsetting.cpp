@@ -1,5 +1,6 @@
 #include "SystemSettingFixture.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -26,8 +27,6 @@ class SystemSettingTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
     void start(const QString& refrigerant, const QVariantMap& values, bool expanded)
     {
         TestSupport::startWithDefault(refrigerant);
@@ -36,22 +35,20 @@ class SystemSettingTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        dialog = freshDialog(dialog);
-    }
+    void initTestCase() { installEnglish(); }
+    void init() { WindowFixture::init(); }
 
     void collapsedSectionWritesNothing()
     {
         start(QStringLiteral("R410"), settings({{"SettingInfo.installation.sensorDefine.settemp_select", "AIR"}}), false);
-        const QJsonDocument before = dialog->jsonDocument();
+        const QJsonDocument before = g_mainDialog->jsonDocument();
         QSignalSpy refresh(section(), SIGNAL(refreshInstallationPageSignal()));
         choose(QStringLiteral("comboBoxSensingTemp"), 2);
         choose(QStringLiteral("comboCentral"), 10);
         choose(QStringLiteral("comboBoxScreedHolding"), 3);
         click(QStringLiteral("radioDryManual"));
         click(QStringLiteral("radioEnforcedNotuse"));
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(g_mainDialog->jsonDocument(), before);
         QCOMPARE(refresh.count(), 1);
     }
 
@@ -120,7 +117,7 @@ private slots:
     void fahrenheitScreedTemperature()
     {
         TestSupport::startWithDefault(QStringLiteral("R410"));
-        dialog->setTempConversion(QStringLiteral("FAHRENHEIT"));
+        g_mainDialog->setTempConversion(QStringLiteral("FAHRENHEIT"));
         expand();
         showInstallation();
         QComboBox* box = combo(QStringLiteral("comboBoxScreedMaxTemp"));
@@ -130,7 +127,7 @@ private slots:
         QCOMPARE(stored(QStringLiteral("cement_cure.cmt_maxTemp")), QJsonValue(35));
         choose(box->objectName(), box->count() - 1);
         QCOMPARE(stored(QStringLiteral("cement_cure.cmt_maxTemp")), QJsonValue(54));
-        dialog->setTempConversion(QStringLiteral("CENTIGRADE"));
+        g_mainDialog->setTempConversion(QStringLiteral("CENTIGRADE"));
     }
 
     void lists_data()
@@ -180,13 +177,13 @@ private slots:
         QFETCH(QString, last);
         TestSupport::startWithDefault(refrigerant);
         setValues(values);
-        dialog->setTempConversion(unit);
+        g_mainDialog->setTempConversion(unit);
         showInstallation();
         QComboBox* list = combo(box);
         QCOMPARE(list->count(), count);
         QCOMPARE(list->itemText(0), first);
         QCOMPARE(list->itemText(count - 1), last);
-        dialog->setTempConversion(QStringLiteral("CENTIGRADE"));
+        g_mainDialog->setTempConversion(QStringLiteral("CENTIGRADE"));
     }
 
     void pumpGroupByRefrigerant()
@@ -368,13 +365,13 @@ private slots:
     void languageChangeKeepsPositionsAndWritesNothing()
     {
         start(QStringLiteral("R410"), settings({{"SettingInfo.installation.cc_address", "3C"}}), true);
-        const QJsonDocument before = dialog->jsonDocument();
+        const QJsonDocument before = g_mainDialog->jsonDocument();
         QJsonObject other = englishLanguage().object();
         other.insert(QStringLiteral("day"), QStringLiteral("Tage"));
         applyLanguage(QJsonDocument(other));
         QCOMPARE(combo(QStringLiteral("comboBoxScreedHolding"))->currentText(), QStringLiteral("7Tage"));
         QCOMPARE(combo(QStringLiteral("comboCentral"))->currentText(), QStringLiteral("3C"));
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(g_mainDialog->jsonDocument(), before);
         applyLanguage(englishLanguage());
     }
 
@@ -390,7 +387,7 @@ private slots:
 
     void radioPairsCountWhileExpanded()
     {
-        dialog = freshDialog(dialog);
+        WindowFixture::freshWindow();
         start(QStringLiteral("R410"), settings({{"SettingInfo.installation.drycontactAuto", ""}}), false);
         QVERIFY(sectionValid());
         expand();
@@ -402,7 +399,7 @@ private slots:
 
     void heatPumpSubSectionValidityCounts()
     {
-        dialog = freshDialog(dialog);
+        WindowFixture::freshWindow();
         start(QStringLiteral("R410"), settings({{"SettingInfo.installation.circuitMainZone.enableMainZone", ""}}), false);
         QVERIFY(sectionValid());
         expand();
@@ -414,11 +411,6 @@ private slots:
         expand();
         click(QStringLiteral("radio2ndNotuse"));
         QVERIFY(sectionValid());
-    }
-
-    void cleanupTestCase()
-    {
-        dialog.reset();
     }
 };
 
