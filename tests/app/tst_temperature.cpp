@@ -1,11 +1,15 @@
+#include "pagekit/ComboHelpers.h"
 #include "pagekit/PageCodes.h"
 #include "pagekit/ComboValue.h"
 #include "app/MainDialog.h"
+#include "InstalledServices.h"
 #include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
+
+#include <optional>
 
 namespace {
 
@@ -22,22 +26,20 @@ const QString F = QStringLiteral("\u00b0F");
 
 } // namespace
 
+// The unit table and the combo box helpers on a document of their own, without a window; one row of the
+// range fills goes through the window's own calls.
 class TemperatureTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
+    // New for each case: no unit chosen, no language.
+    std::optional<InstalledServices> services;
+
+    SettingsDocument& settings() { return services->document; }
 
 private slots:
-    void initTestCase()
-    {
-        dialog = TestSupport::showMainDialog();
-    }
-
-    void init()
-    {
-        dialog->setTempConversion(QString());
-    }
+    void init() { services.emplace(); }
+    void cleanup() { services.reset(); }
 
     void table_data()
     {
@@ -56,7 +58,7 @@ private slots:
     {
         QFETCH(int, celsius);
         QFETCH(int, fahrenheit);
-        QCOMPARE(dialog->celsiusToFahrenheit(celsius), fahrenheit);
+        QCOMPARE(settings().celsiusToFahrenheit(celsius), fahrenheit);
     }
 
     void reverseTable_data()
@@ -75,13 +77,13 @@ private slots:
     {
         QFETCH(int, fahrenheit);
         QFETCH(int, celsius);
-        QCOMPARE(dialog->fahrenheitToCelsius(fahrenheit), celsius);
+        QCOMPARE(settings().fahrenheitToCelsius(fahrenheit), celsius);
     }
 
     void everyEvenValueOccurs()
     {
         for (int f = -56; f <= 248; f += 2)
-            QVERIFY2(dialog->celsiusToFahrenheit(dialog->fahrenheitToCelsius(f)) == f, qPrintable(QString::number(f)));
+            QVERIFY2(settings().celsiusToFahrenheit(settings().fahrenheitToCelsius(f)) == f, qPrintable(QString::number(f)));
     }
 
     void ranges_data()
@@ -94,16 +96,20 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("celsius") << "CENTIGRADE" << 35 << 55 << 1 << 1 << 21 << "35" + C << "55" + C;
-        QTest::newRow("fahrenheit forces step 2") << "FAHRENHEIT" << 35 << 55 << 1 << 1 << 19 << "94" + F << "130" + F;
-        QTest::newRow("fahrenheit below zero") << "FAHRENHEIT" << -25 << 25 << 1 << 1 << 45 << "-12" + F << "76" + F;
-        QTest::newRow("kelvin in fahrenheit") << "FAHRENHEIT" << 1 << 5 << 2 << 1 << 5 << "1K" << "5K";
-        QTest::newRow("plain numbers") << "" << 0 << 600 << 0 << 30 << 21 << "0" << "600";
-        QTest::newRow("upper not on a step") << "" << 0 << 10 << 0 << 3 << 4 << "0" << "9";
+        // Through a shown window's unit and fill, which pass the calls on to the same helpers.
+        QTest::addColumn<bool>("throughWindow");
+        QTest::newRow("celsius") << "CENTIGRADE" << 35 << 55 << 1 << 1 << 21 << "35" + C << "55" + C << false;
+        QTest::newRow("fahrenheit forces step 2, through the window")
+            << "FAHRENHEIT" << 35 << 55 << 1 << 1 << 19 << "94" + F << "130" + F << true;
+        QTest::newRow("fahrenheit below zero") << "FAHRENHEIT" << -25 << 25 << 1 << 1 << 45 << "-12" + F << "76" + F
+                                               << false;
+        QTest::newRow("kelvin in fahrenheit") << "FAHRENHEIT" << 1 << 5 << 2 << 1 << 5 << "1K" << "5K" << false;
+        QTest::newRow("plain numbers") << "" << 0 << 600 << 0 << 30 << 21 << "0" << "600" << false;
+        QTest::newRow("upper not on a step") << "" << 0 << 10 << 0 << 3 << 4 << "0" << "9" << false;
         QTest::newRow("damaged bounds are cut, not wrapped") << "" << 2147483600 << 2147483647 << 0 << 30 << 2
-                                                              << "2147483600" << "2147483630";
+                                                              << "2147483600" << "2147483630" << false;
         QTest::newRow("huge range is cut") << "" << -2147483647 << 2147483647 << 0 << 1 << 1000 << "-2147483647"
-                                           << "-2147482648";
+                                           << "-2147482648" << false;
     }
 
     void ranges()
@@ -116,10 +122,18 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        dialog->setTempConversion(unit);
+        QFETCH(bool, throughWindow);
+        // A window installs its own document while it lives.
+        const std::unique_ptr<MainDialog> window = throughWindow ? TestSupport::showMainDialog() : nullptr;
         QComboBox combo;
         QSignalSpy changes(&combo, SIGNAL(currentIndexChanged(int)));
-        dialog->setRangeValueInComboBox(&combo, lower, upper, unitType, step);
+        if (window) {
+            window->setTempConversion(unit);
+            window->setRangeValueInComboBox(&combo, lower, upper, unitType, step);
+        } else {
+            settings().setTempConversion(unit);
+            ComboHelpers::setRangeValueInComboBox(&combo, lower, upper, unitType, step);
+        }
         QCOMPARE(combo.count(), count);
         QCOMPARE(combo.itemText(0), first);
         QCOMPARE(combo.itemText(count - 1), last);
@@ -132,7 +146,7 @@ private slots:
         QComboBox combo;
         combo.addItems({"a", "b"});
         combo.setCurrentIndex(1);
-        dialog->setRangeValueInComboBox(&combo, 10, 5, UnitType::Temperature, 1);
+        ComboHelpers::setRangeValueInComboBox(&combo, 10, 5, UnitType::Temperature, 1);
         QCOMPARE(items(combo), QStringList({"a", "b"}));
         QCOMPARE(combo.currentIndex(), 1);
     }
@@ -159,25 +173,25 @@ private slots:
         QFETCH(int, unitType);
         QFETCH(int, value);
         QFETCH(QString, selected);
-        dialog->setTempConversion(unit);
+        settings().setTempConversion(unit);
         QComboBox combo;
         if (unitType == 1)
-            dialog->setRangeValueInComboBox(&combo, 35, 55, UnitType::Temperature, 1);
+            ComboHelpers::setRangeValueInComboBox(&combo, 35, 55, UnitType::Temperature, 1);
         else
-            dialog->setRangeValueInComboBox(&combo, 1, 5, unitType, 1);
+            ComboHelpers::setRangeValueInComboBox(&combo, 1, 5, unitType, 1);
         combo.setCurrentIndex(2);
         QSignalSpy changes(&combo, SIGNAL(currentIndexChanged(int)));
-        dialog->setCurrentValueInComboBox(&combo, value, unitType);
+        ComboHelpers::setCurrentValueInComboBox(&combo, value, unitType);
         QCOMPARE(combo.currentText(), selected);
         QCOMPARE(changes.count(), 0);
     }
 
     void fahrenheitRoundTrip()
     {
-        dialog->setTempConversion(QStringLiteral("FAHRENHEIT"));
+        settings().setTempConversion(QStringLiteral("FAHRENHEIT"));
         QComboBox combo;
-        dialog->setRangeValueInComboBox(&combo, -10, 30, UnitType::Temperature, 1);
-        dialog->setCurrentValueInComboBox(&combo, 5, UnitType::Temperature);
+        ComboHelpers::setRangeValueInComboBox(&combo, -10, 30, UnitType::Temperature, 1);
+        ComboHelpers::setCurrentValueInComboBox(&combo, 5, UnitType::Temperature);
         QCOMPARE(combo.currentText(), "40" + F);
         QCOMPARE(ComboValue::celsius(&combo), std::optional<int>(4));
     }
@@ -201,9 +215,9 @@ private slots:
         QFETCH(int, upper);
         QFETCH(QString, chosen);
         QFETCH(int, stored);
-        dialog->setTempConversion(QStringLiteral("FAHRENHEIT"));
+        settings().setTempConversion(QStringLiteral("FAHRENHEIT"));
         QComboBox combo;
-        dialog->setRangeValueInComboBox(&combo, lower, upper, UnitType::Temperature, 1);
+        ComboHelpers::setRangeValueInComboBox(&combo, lower, upper, UnitType::Temperature, 1);
         combo.setCurrentIndex(combo.findText(chosen));
         QCOMPARE(ComboValue::celsius(&combo), std::optional<int>(stored));
     }
@@ -237,20 +251,20 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, temperature);
         QFETCH(int, kelvin);
-        QCOMPARE(MainDialog::temperatureTextToInt(text), temperature);
-        QCOMPARE(MainDialog::kelvinTextToInt(text), kelvin);
+        QCOMPARE(ComboHelpers::temperatureTextToInt(text), temperature);
+        QCOMPARE(ComboHelpers::kelvinTextToInt(text), kelvin);
     }
 
     void itemLists()
     {
         QComboBox combo;
-        MainDialog::setComboBoxItems(&combo, {"a", "b", "c"}, 2);
+        ComboHelpers::setComboBoxItems(&combo, {"a", "b", "c"}, 2);
         QCOMPARE(combo.currentIndex(), 2);
-        MainDialog::setComboBoxItems(&combo, {"a", "b"}, -1);
+        ComboHelpers::setComboBoxItems(&combo, {"a", "b"}, -1);
         QCOMPARE(combo.currentIndex(), 0);
-        MainDialog::setComboBoxItems(&combo, {"a", "b"}, 5);
+        ComboHelpers::setComboBoxItems(&combo, {"a", "b"}, 5);
         QCOMPARE(combo.currentIndex(), -1);
-        MainDialog::replaceComboBoxItems(&combo, {"x", "y"}, -1);
+        ComboHelpers::replaceComboBoxItems(&combo, {"x", "y"}, -1);
         QCOMPARE(combo.currentText(), QStringLiteral("x"));
         QVERIFY(!combo.signalsBlocked());
     }
@@ -259,14 +273,14 @@ private slots:
     void sameItemsRefilled()
     {
         QComboBox combo;
-        dialog->setRangeValueInComboBox(&combo, 1, 5, UnitType::None, 1);
+        ComboHelpers::setRangeValueInComboBox(&combo, 1, 5, UnitType::None, 1);
         combo.setCurrentIndex(3);
         QSignalSpy changes(&combo, SIGNAL(currentIndexChanged(int)));
-        dialog->setRangeValueInComboBox(&combo, 1, 5, UnitType::None, 1);
+        ComboHelpers::setRangeValueInComboBox(&combo, 1, 5, UnitType::None, 1);
         QCOMPARE(combo.currentIndex(), 0);
-        MainDialog::setComboBoxItems(&combo, items(combo), 2);
+        ComboHelpers::setComboBoxItems(&combo, items(combo), 2);
         QCOMPARE(combo.currentIndex(), 2);
-        MainDialog::replaceComboBoxItems(&combo, items(combo), -1);
+        ComboHelpers::replaceComboBoxItems(&combo, items(combo), -1);
         QCOMPARE(combo.currentIndex(), 0);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(items(combo), QStringList({"1", "2", "3", "4", "5"}));
@@ -280,11 +294,11 @@ private slots:
         combo.setCurrentIndex(2);
         QSignalSpy changes(&combo, SIGNAL(currentIndexChanged(int)));
         // Without a loaded language a key is looked for as itself.
-        dialog->setCurrentKeyInComboBox(&combo, QStringLiteral("NOTUSE"));
+        ComboHelpers::setCurrentKeyInComboBox(&combo, QStringLiteral("NOTUSE"));
         QCOMPARE(combo.currentIndex(), 1);
-        dialog->setCurrentKeyInComboBox(&combo, QString());
+        ComboHelpers::setCurrentKeyInComboBox(&combo, QString());
         QCOMPARE(combo.currentIndex(), 0);
-        dialog->setCurrentKeyInComboBox(&combo, QStringLiteral("missing"));
+        ComboHelpers::setCurrentKeyInComboBox(&combo, QStringLiteral("missing"));
         QCOMPARE(combo.currentIndex(), 0);
         QCOMPARE(changes.count(), 2);
     }
