@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "model/Util.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 using TestSupport::readFile;
 using TestSupport::value;
 using TestSupport::writeFile;
+using WindowFixture::window;
 
 namespace {
 
@@ -42,22 +44,10 @@ class DocumentTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
     QTemporaryDir folder;
 
 private slots:
-    void init()
-    {
-        FileDialog::clearAnswers();
-        MessageBox::clearShownTexts();
-        MessageBox::setDefaultAnswer(QMessageBox::Ok);
-        dialog = TestSupport::showMainDialog();
-    }
-
-    void cleanup()
-    {
-        dialog.reset();
-    }
+    void init() { WindowFixture::init(); }
 
     void refrigerantWords_data()
     {
@@ -70,25 +60,29 @@ private slots:
         QTest::newRow("empty") << "" << false << "";
     }
 
+    // Each row in a new window, which has no document before a refrigerant word loads one.
     void refrigerantWords()
     {
         QFETCH(QString, word);
         QFETCH(bool, loads);
         QFETCH(QString, isR32);
-        dialog->startNewFile();
-        QCOMPARE(dialog->openNewJsonFile(word), loads);
+        WindowFixture::freshWindow();
+        window()->startNewFile();
+        QCOMPARE(window()->openNewJsonFile(word), loads);
         QCOMPARE(value(QStringLiteral("IduFuncList.isR32")).toString(), isR32);
         QCOMPARE(pathLabel(), loads ? word.toUpper() : QString());
-        QCOMPARE(dialog->tempConversion(), loads ? QStringLiteral("CENTIGRADE") : QString());
+        QCOMPARE(window()->tempConversion(), loads ? QStringLiteral("CENTIGRADE") : QString());
     }
 
+    // In a new window, which has no document yet.
     void saveBeforeRefrigerantDoesNothing()
     {
+        WindowFixture::freshWindow();
         TestSupport::click(QStringLiteral("newButton"));
         QCOMPARE(currentPage(), 1);
         const QString target = folder.path() + "/never.json";
         FileDialog::setNextFileName(target);
-        completeAllSteps(*dialog);
+        completeAllSteps(*window());
         TestSupport::click(QStringLiteral("saveButton"));
         QVERIFY(FileDialog::hasPendingAnswers());
         QVERIFY(!QFile::exists(target));
@@ -98,13 +92,13 @@ private slots:
     {
         TestSupport::startWithDefault(QStringLiteral("R410"));
         const QString target = folder.path() + "/site.json";
-        completeAllSteps(*dialog);
+        completeAllSteps(*window());
         FileDialog::setNextFileName(target);
         TestSupport::click(QStringLiteral("saveButton"));
         QVERIFY(!FileDialog::hasPendingAnswers());
         QCOMPARE(FileDialog::lastFilter(), QStringLiteral("JSON File(*.json)"));
         QCOMPARE(FileDialog::lastFolder(), MainDialog::desktopPath());
-        QCOMPARE(QJsonDocument::fromJson(readFile(target)), dialog->jsonDocument());
+        QCOMPARE(QJsonDocument::fromJson(readFile(target)), window()->jsonDocument());
 
         TestSupport::setValue(QStringLiteral("SettingInfo.installation.modbusAddress"), 9);
         TestSupport::click(QStringLiteral("saveButton"));
@@ -113,7 +107,7 @@ private slots:
         QCOMPARE(pathLabel(), QStringLiteral("R410"));
 
         // Choosing the refrigerant again starts a new document that asks for a name again.
-        QVERIFY(dialog->openNewJsonFile(QStringLiteral("R410")));
+        QVERIFY(window()->openNewJsonFile(QStringLiteral("R410")));
         const QString second = folder.path() + "/second.json";
         FileDialog::setNextFileName(second);
         TestSupport::click(QStringLiteral("saveButton"));
@@ -123,10 +117,10 @@ private slots:
     void cancelledSaveChangesNothing()
     {
         TestSupport::startWithDefault(QStringLiteral("R32"));
-        completeAllSteps(*dialog);
+        completeAllSteps(*window());
         FileDialog::setNextFileName(QString());
         TestSupport::click(QStringLiteral("saveButton"));
-        QCOMPARE(dialog->currentFilePath(), QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R32.json"));
+        QCOMPARE(window()->currentFilePath(), QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R32.json"));
         const QString target = folder.path() + "/after-cancel.json";
         FileDialog::setNextFileName(target);
         TestSupport::click(QStringLiteral("saveButton"));
@@ -140,13 +134,13 @@ private slots:
                         "{\"tempConversion\": \"FAHRENHEIT\"}}},\n    \"unknownMember\": [1, 2, 3],\n"
                         "    \"product\": \"awhp\", \"padding\": \"" + QByteArray(4000, 'x') + "\"\n}\n");
         QVERIFY(TestSupport::openFile(path));
-        QCOMPARE(dialog->tempConversion(), QStringLiteral("FAHRENHEIT"));
+        QCOMPARE(window()->tempConversion(), QStringLiteral("FAHRENHEIT"));
         QCOMPARE(currentPage(), 2);
         QCOMPARE(pathLabel(), path);
         TestSupport::setValue(QStringLiteral("padding"), QJsonValue());
         // Showing step 2 writes the heater flags, which turns the missing "IduFuncList" into a bare value.
         TestSupport::setValue(QStringLiteral("IduFuncList"), QJsonValue());
-        completeAllSteps(*dialog);
+        completeAllSteps(*window());
         TestSupport::click(QStringLiteral("saveButton"));
         const QByteArray saved = readFile(path);
         QVERIFY(saved.startsWith(R"({"SettingInfo":{"user":{"tempUnit":{"tempConversion":"FAHRENHEIT"}}},"product":"awhp",)"
@@ -161,10 +155,10 @@ private slots:
     {
         const QString path = folder.path() + "/nounit.json";
         writeFile(path, R"({"product":"awhp"})");
-        dialog->setTempConversion(QStringLiteral("FAHRENHEIT"));
+        window()->setTempConversion(QStringLiteral("FAHRENHEIT"));
         QVERIFY(TestSupport::openFile(path));
-        QCOMPARE(dialog->tempConversion(), QString());
-        QVERIFY(!dialog->isFahrenheit());
+        QCOMPARE(window()->tempConversion(), QString());
+        QVERIFY(!window()->isFahrenheit());
     }
 
     void openSetsStepOne()
@@ -172,20 +166,20 @@ private slots:
         const QString path = folder.path() + "/open.json";
         writeFile(path, R"({"product":"awhp"})");
         QVERIFY(TestSupport::openFile(path));
-        QVERIFY(dialog->step1Done);
+        QVERIFY(window()->step1Done);
         auto* productButton = TestSupport::widget<QPushButton>(QStringLiteral("productSelectionButton"));
         QVERIFY(!productButton->isEnabled());
         QVERIFY(productButton->styleSheet().contains("btn_step_completed.png"));
         QVERIFY(!TestSupport::widget<QWidget>(QStringLiteral("sideGroupBox"))->isHidden());
         TestSupport::click(QStringLiteral("newButton"));
         QVERIFY(productButton->isEnabled());
-        QVERIFY(!dialog->step1Done);
+        QVERIFY(!window()->step1Done);
     }
 
     void cancelledOrUnreadableOpenChangesNothing()
     {
         TestSupport::startWithDefault(QStringLiteral("R32"));
-        const QJsonDocument before = dialog->jsonDocument();
+        const QJsonDocument before = window()->jsonDocument();
         FileDialog::setNextFileName(QString());
         TestSupport::click(QStringLiteral("openButton"));
         QVERIFY(MessageBox::shownTexts().isEmpty());
@@ -194,7 +188,7 @@ private slots:
         TestSupport::click(QStringLiteral("openButton"));
         QCOMPARE(MessageBox::shownTexts().size(), 1);
         QVERIFY(MessageBox::shownTexts().first().contains(missing));
-        QCOMPARE(dialog->jsonDocument(), before);
+        QCOMPARE(window()->jsonDocument(), before);
         QCOMPARE(currentPage(), 1);
         QCOMPARE(pathLabel(), QStringLiteral("R32"));
     }
@@ -213,18 +207,18 @@ private slots:
         const QString path = folder.path() + "/broken.json";
         writeFile(path, content);
         QVERIFY(TestSupport::openFile(path));
-        QVERIFY(dialog->step1Done);
+        QVERIFY(window()->step1Done);
         QCOMPARE(currentPage(), 2);
-        completeAllSteps(*dialog);
+        completeAllSteps(*window());
         TestSupport::setValue(QStringLiteral("SettingInfo.svc.svcContact.company"), QStringLiteral("x"));
         TestSupport::click(QStringLiteral("saveButton"));
         QCOMPARE(readFile(path), content);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
 
         // A default document makes saving possible again.
-        dialog->startNewFile();
-        QVERIFY(dialog->openNewJsonFile(QStringLiteral("R32")));
-        completeAllSteps(*dialog);
+        window()->startNewFile();
+        QVERIFY(window()->openNewJsonFile(QStringLiteral("R32")));
+        completeAllSteps(*window());
         const QString target = folder.path() + "/fresh.json";
         FileDialog::setNextFileName(target);
         TestSupport::click(QStringLiteral("saveButton"));
@@ -235,7 +229,7 @@ private slots:
     void failedWriteKeepsOldFileAndAsksAgain()
     {
         TestSupport::startWithDefault(QStringLiteral("R410"));
-        completeAllSteps(*dialog);
+        completeAllSteps(*window());
         // A folder where the file should be cannot be replaced by a file.
         const QString blocked = folder.path() + "/blocked.json";
         QVERIFY(QDir().mkpath(blocked));
@@ -243,7 +237,7 @@ private slots:
         TestSupport::click(QStringLiteral("saveButton"));
         QVERIFY(QFileInfo(blocked).isDir());
         QCOMPARE(MessageBox::shownTexts().size(), 1);
-        QCOMPARE(dialog->currentFilePath(), QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R410.json"));
+        QCOMPARE(window()->currentFilePath(), QStringLiteral(":/defaultsettings/QB7_AWHP_DATA_R410.json"));
         const QString target = folder.path() + "/retry.json";
         FileDialog::setNextFileName(target);
         TestSupport::click(QStringLiteral("saveButton"));
@@ -257,7 +251,7 @@ private slots:
         QVERIFY(TestSupport::openFile(old));
         QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::ExeOwner);
         QFile::setPermissions(old, QFile::ReadOwner);
-        completeAllSteps(*dialog);
+        completeAllSteps(*window());
         TestSupport::setValue(QStringLiteral("keep"), 2);
         TestSupport::click(QStringLiteral("saveButton"));
         QFile::setPermissions(lockedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -1,6 +1,7 @@
 #include "app/MainDialog.h"
 #include "TestMain.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+
+using WindowFixture::window;
 
 namespace {
 
@@ -28,19 +31,16 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
-    void initTestCase()
-    {
-        dialog = TestSupport::showMainDialog();
-    }
+    void init() { WindowFixture::init(); }
 
     void startState()
     {
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Korvel configurator"));
-        QVERIFY(!dialog->windowIcon().isNull());
-        QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+        // A new window, as the program starts: init() leaves a document loaded.
+        WindowFixture::freshWindow();
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Korvel configurator"));
+        QVERIFY(!window()->windowIcon().isNull());
+        QVERIFY(window()->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(text("labelVersion"), QStringLiteral("Norlund Dravolin SW ver. 1.0 / RMC SW ver. 3.03.1b"));
         QCOMPARE(text("pathLabel"), QString());
         QCOMPARE(TestSupport::widget<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
@@ -50,7 +50,7 @@ private slots:
         for (const char* icon : {"functionValidationIcon", "userValidationIcon", "serviceValidationIcon",
                                  "installationValidationIcon"})
             QVERIFY2(!TestSupport::widget<QWidget>(QLatin1String(icon))->isHidden(), icon);
-        QVERIFY(!dialog->step1Done && !dialog->step2Done && !dialog->step3Done);
+        QVERIFY(!window()->step1Done && !window()->step2Done && !window()->step3Done);
     }
 
     // No language folder beside this test: the form's own texts stay.
@@ -92,8 +92,8 @@ private slots:
 
     void windowLimits()
     {
-        QCOMPARE(dialog->minimumSize(), QSize(974, 612));
-        QCOMPARE(dialog->maximumSize(), QSize(1920, 1080));
+        QCOMPARE(window()->minimumSize(), QSize(974, 612));
+        QCOMPARE(window()->maximumSize(), QSize(1920, 1080));
         QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("sideGroupBox"))->maximumWidth(), 118);
         QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("titleFrame"))->maximumHeight(), 30);
         QCOMPARE(TestSupport::widget<QWidget>(QStringLiteral("toolbarGroupBox"))->maximumHeight(), 46);
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, area);
         QFETCH(int, position);
         QList<QWidget*> instances;
-        for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        for (QWidget* widget : window()->findChildren<QWidget*>()) {
             if (page == QLatin1String(widget->metaObject()->className()))
                 instances.append(widget);
         }
@@ -135,7 +135,7 @@ private slots:
     void sectionsAreSearchedTopToBottom()
     {
         QStringList order;
-        for (QWidget* button : dialog->findChildren<QWidget*>(QStringLiteral("hideButton"))) {
+        for (QWidget* button : window()->findChildren<QWidget*>(QStringLiteral("hideButton"))) {
             for (QWidget* owner = button; owner; owner = owner->parentWidget()) {
                 if (owner->parentWidget() == TestSupport::widget<QScrollArea>("installationScrollArea")->widget())
                     order.append(QLatin1String(owner->metaObject()->className()));
@@ -153,10 +153,10 @@ private slots:
         auto* button = TestSupport::widget<QPushButton>(QStringLiteral("maximumButton"));
         QVERIFY(button->styleSheet().contains("btn_title_maximize_normal.png"));
         button->click();
-        QVERIFY(dialog->isMaximized());
+        QVERIFY(window()->isMaximized());
         QVERIFY(button->styleSheet().contains("btn_title_resize_normal.png"));
         button->click();
-        QVERIFY(!dialog->isMaximized());
+        QVERIFY(!window()->isMaximized());
         QVERIFY(button->styleSheet().contains("btn_title_maximize_normal.png"));
     }
 

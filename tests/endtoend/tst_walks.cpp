@@ -645,13 +645,9 @@ private slots:
     // Every walk starts in a new window, as at the program's start.
     void init()
     {
+        TestSupport::resetSeams();
         WindowFixture::freshWindow();
         QCOMPARE(text("CompleteMessage"), QStringLiteral("Complete!"));
-    }
-
-    void cleanup()
-    {
-        FileDialog::clearAnswers();
     }
 
     void walk_data()

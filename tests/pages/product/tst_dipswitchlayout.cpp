@@ -1,5 +1,6 @@
 #include "ProductTestHelpers.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,14 +45,9 @@ class DipSwitchLayoutTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainDialog> dialog;
-
 private slots:
-    void initTestCase()
-    {
-        installEnglish();
-        dialog = showMainDialog();
-    }
+    void initTestCase() { installEnglish(); }
+    void init() { WindowFixture::init(); }
 
     void optionAreaHasNoScrollBarOfItsOwn_data()
     {
@@ -78,7 +74,7 @@ private slots:
         QFETCH(QVariantMap, changes);
         QFETCH(QSize, window);
 
-        dialog->resize(window);
+        WindowFixture::window()->resize(window);
         startWithDefault(refrigerant);
         setValues(changes);
         showDipSwitchStep();
@@ -89,7 +85,7 @@ private slots:
 
     void optionAreaFollowsAGroupHiddenByAClick()
     {
-        dialog->resize(1440, 800);
+        WindowFixture::window()->resize(1440, 800);
         startWithDefault(QStringLiteral("R32"));
         setValues({{"product", "pelvaro"},
                    {"IduFuncList.isOduFunctionMS", "SET"},

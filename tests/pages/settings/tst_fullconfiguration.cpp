@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -52,10 +53,12 @@ class FullConfigurationTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { WindowFixture::init(); }
+
     // New, R32, the equipment of step 2, every Setting tab made valid, Validation, Save, and the file opened again.
     void wholeConfigurationThroughEveryStep()
     {
-        auto dialog = TestSupport::showMainDialog();
+        MainDialog* dialog = WindowFixture::window();
         click("newButton");
         QCOMPARE(currentStep(), 1);
         click("radioButtonMiddleTemp");
