@@ -58,6 +58,18 @@ QVariantMap interlockLimits(const Mode& mode)
     return {{mode.lowKey, 25}, {mode.highKey, 55}};
 }
 
+// "timeOn" or "time" beside the section's pump option.
+QString pumpTimeKey(const Mode& mode, const char* time)
+{
+    return mode.pumpOptionKey.section(QLatin1Char('.'), 0, -2) + QLatin1Char('.') + QLatin1String(time);
+}
+
+// The R32 default, expanded, with the pump on timers.
+void loadTimedPump(const Mode& mode)
+{
+    load(section(mode), defaultDocument(QStringLiteral("R32"), everyGroup(mode, {{mode.pumpOptionKey, "CLR"}})), true);
+}
+
 QVariantMap seasonalRangesOf(std::initializer_list<std::pair<const char*, int>> ranges)
 {
     QVariantMap map;
@@ -661,40 +673,34 @@ private slots:
     void pumpTimes_data()
     {
         addSectionColumn();
-        QTest::addColumn<QString>("timeKeys");
-        row(cooling, "default times") << "SettingInfo.installation.pumpOperOptionInCool.";
-        row(heating, "default times") << "SettingInfo.installation.pumpOperOptionInHeat.";
+        row(cooling, "default times");
+        row(heating, "default times");
     }
 
     void pumpTimes()
     {
-        QFETCH(QString, timeKeys);
-        const Mode& keys = rowMode();
-        load(rowSection(), defaultDocument(QStringLiteral("R32"), everyGroup(keys, {{keys.pumpOptionKey, "CLR"}})), true);
+        loadTimedPump(rowMode());
         QCOMPARE(shown(rowSection(), QStringLiteral("comboWaterPumpOnTimer")), QStringLiteral("2min"));
         QCOMPARE(shown(rowSection(), QStringLiteral("comboWaterPumpOffTimer")), QStringLiteral("1min"));
         choose(rowSection(), QStringLiteral("comboWaterPumpOffTimer"), QStringLiteral("60min"));
-        QCOMPARE(number(timeKeys + QStringLiteral("time")), 60);
+        QCOMPARE(number(pumpTimeKey(rowMode(), "time")), 60);
     }
 
     void pumpTimeOutsideTheListIsNotWritten_data()
     {
         addSectionColumn();
-        QTest::addColumn<QString>("key");
         QTest::addColumn<int>("minutes");
-        const QString coolingOnTime = QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.timeOn");
-        row(cooling, "missing") << coolingOnTime << 0;
-        row(cooling, "too long") << coolingOnTime << 61;
-        row(cooling, "lowest number") << coolingOnTime << std::numeric_limits<int>::min();
-        row(heating, "missing") << QStringLiteral("SettingInfo.installation.pumpOperOptionInHeat.timeOn") << 0;
+        row(cooling, "missing") << 0;
+        row(cooling, "too long") << 61;
+        row(cooling, "lowest number") << std::numeric_limits<int>::min();
+        row(heating, "missing") << 0;
     }
 
     void pumpTimeOutsideTheListIsNotWritten()
     {
-        QFETCH(QString, key);
         QFETCH(int, minutes);
-        const Mode& keys = rowMode();
-        load(rowSection(), defaultDocument(QStringLiteral("R32"), everyGroup(keys, {{keys.pumpOptionKey, "CLR"}})), true);
+        const QString key = pumpTimeKey(rowMode(), "timeOn");
+        loadTimedPump(rowMode());
         TestSupport::setValue(key, minutes);
         showInstallationAgain();
         QCOMPARE(number(key), minutes);
