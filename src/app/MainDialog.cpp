@@ -58,6 +58,31 @@ QString maximumButtonSheet(const QString& image)
         .arg(image);
 }
 
+// The widgets inside part that can take the focus, in the order of the window's focus chain.
+QList<QWidget*> focusChainWithin(QWidget* part)
+{
+    QList<QWidget*> chain;
+    for (QWidget* next = part->nextInFocusChain(); next != part; next = next->nextInFocusChain()) {
+        if (part->isAncestorOf(next) && next->focusPolicy() != Qt::NoFocus)
+            chain.append(next);
+    }
+    return chain;
+}
+
+// The focus chain follows the order in which widgets were made, whatever their places: each part's own
+// chain is moved, in its own order, behind the part before it, so that Tab walks the parts as they lie.
+void chainFocusInOrder(std::initializer_list<QWidget*> parts)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* part : parts) {
+        for (QWidget* control : focusChainWithin(part)) {
+            if (previous)
+                QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+}
+
 } // namespace
 
 MainDialog::MainDialog(QWidget* parent)
@@ -170,9 +195,11 @@ void MainDialog::initSettingInstallationUi()
     connect(installationCool, SIGNAL(refreshInstallationPageSignal()), installationAuto, SLOT(refresh()));
     connect(installationHeat, SIGNAL(refreshInstallationPageSignal()), installationAuto, SLOT(refresh()));
 
-    for (QWidget* section : std::initializer_list<QWidget*>{installationSystemSetting, installationCool, installationHeat,
-                                                             installationAuto, installationDWH})
+    const std::initializer_list<QWidget*> layoutOrder = {installationSystemSetting, installationCool, installationHeat,
+                                                          installationAuto, installationDWH};
+    for (QWidget* section : layoutOrder)
         placeInScrollArea(section, ui->installationScrollArea);
+    chainFocusInOrder(layoutOrder);
 }
 
 void MainDialog::initSettingUserUi()
