@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QAbstractItemView>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,11 +20,22 @@ namespace {
 
 enum class Place { StartPage, ServiceField, LanguagePanel };
 
-// A replaced panel waits for the event loop to go, so more than one may be there: none may show.
-bool languagePanelShown()
+// A replaced panel waits for the event loop to go, so more than one may be there; at most one shows.
+QWidget* shownLanguagePanel()
 {
     const QList<QWidget*> panels = window()->findChildren<QWidget*>(QStringLiteral("LanguageMenu"));
-    return std::any_of(panels.cbegin(), panels.cend(), [](const QWidget* panel) { return panel->isVisible(); });
+    const auto shown = std::find_if(panels.cbegin(), panels.cend(), [](const QWidget* panel) { return panel->isVisible(); });
+    return shown == panels.cend() ? nullptr : *shown;
+}
+
+bool languagePanelShown()
+{
+    return shownLanguagePanel() != nullptr;
+}
+
+QWidget* keyboardHolder()
+{
+    return window()->focusWidget() ? window()->focusWidget() : window();
 }
 
 // Gives the window the keyboard, so that keys reach the focused widget as they do for a user.
@@ -42,7 +53,7 @@ QWidget* goTo(Place place)
 {
     switch (place) {
     case Place::StartPage:
-        return widget<QPushButton>(QStringLiteral("newButton"));
+        return keyboardHolder();
     case Place::ServiceField: {
         TestSupport::showSettingTab(SettingTab::Service);
         auto* field = widget<QLineEdit>(QStringLiteral("lineEditInstallerName"));
@@ -52,7 +63,7 @@ QWidget* goTo(Place place)
     }
     case Place::LanguagePanel:
         QTest::mouseClick(widget<QWidget>(QStringLiteral("languageCombobox")), Qt::LeftButton);
-        return window()->focusWidget() ? window()->focusWidget() : window();
+        return keyboardHolder();
     }
     return window();
 }
@@ -124,15 +135,16 @@ private slots:
 
     void escapeClosesAnOpenList()
     {
-        TestSupport::showSettingTab(SettingTab::Function);
-        auto* combo = widget<QComboBox>(QStringLiteral("comboDefrostMode"));
+        TestSupport::showSettingTab(SettingTab::User);
+        auto* combo = widget<QComboBox>(QStringLiteral("comboBrightness"));
         QVERIFY(combo);
         const int chosen = combo->currentIndex();
         const QJsonDocument before = window()->jsonDocument();
         combo->showPopup();
         QVERIFY(QApplication::activePopupWidget());
 
-        // The open list holds the keyboard.
+        // The open list holds the keyboard; a row moved to but not chosen is dropped.
+        QTest::keyClick(combo->view(), Qt::Key_Down);
         QTest::keyClick(combo->view(), Qt::Key_Escape);
 
         QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -144,9 +156,7 @@ private slots:
     void escapeClosesTheLanguageEditorOnly()
     {
         QTest::mouseClick(widget<QWidget>(QStringLiteral("languageCombobox")), Qt::LeftButton);
-        QWidget* panel = nullptr;
-        for (QWidget* candidate : window()->findChildren<QWidget*>(QStringLiteral("LanguageMenu")))
-            panel = candidate->isVisible() ? candidate : panel;
+        QWidget* panel = shownLanguagePanel();
         QVERIFY(panel);
         bool editorClosed = false;
         pressEscapeInDialogWhenShown(&editorClosed);

@@ -1,10 +1,5 @@
 #include "app/MainDialog.h"
 #include "pagekit/PageCodes.h"
-#include "pages/installation/modes/InstallationCool.h"
-#include "pages/installation/modes/InstallationDWH.h"
-#include "pages/installation/modes/InstallationHeat.h"
-#include "pages/installation/modes/InstallationaAuto.h"
-#include "pages/installation/system/InstallationSystemSetting.h"
 #include "TestMain.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
@@ -14,6 +9,7 @@
 #include <QButtonGroup>
 #include <QHash>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -24,6 +20,7 @@ using WindowFixture::window;
 namespace {
 
 const int noTab = -1;
+const int installationSectionCount = 5;
 
 bool takesTab(const QWidget* control)
 {
@@ -68,7 +65,7 @@ bool readsAfter(const QRect& a, const QRect& b)
     return sameRow(a, b) ? b.left() > a.left() : b.top() > a.top();
 }
 
-// A page shown as a user reaches it, with every Installation section open.
+// A page shown as a user reaches it.
 QWidget* showPage(int step, int tab)
 {
     window()->setSideGroupBoxVisible(true);
@@ -77,15 +74,14 @@ QWidget* showPage(int step, int tab)
         return widget<QStackedWidget>(QStringLiteral("stackedWidget"))->currentWidget();
     }
     TestSupport::showSettingTab(tab);
-    if (tab == SettingTab::Installation) {
-        for (QWidget* section : std::initializer_list<QWidget*>{
-                 window()->findChild<InstallationSystemSetting*>(), window()->findChild<InstallationCool*>(),
-                 window()->findChild<InstallationHeat*>(), window()->findChild<InstallationaAuto*>(),
-                 window()->findChild<InstallationDWH*>()})
-            TestSupport::expandSection(section);
-    }
-    TestSupport::settleLayouts();
     return widget<QStackedWidget>(QStringLiteral("settingStackedWidget"))->currentWidget();
+}
+
+// The sections are the Installation scroll area content's own children.
+QList<QWidget*> installationSections()
+{
+    QWidget* content = widget<QScrollArea>(QStringLiteral("installationScrollArea"))->widget();
+    return content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 class PageWalk
@@ -97,6 +93,7 @@ public:
         for (QWidget* child : page->findChildren<QWidget*>()) {
             if (!takesTab(child))
                 continue;
+            controls.append(child);
             places.insert(child, placeOnPage(child, page));
             stops.insert(stopOf(child));
         }
@@ -110,8 +107,7 @@ public:
     // The control a reader meets first: the topmost, the leftmost of those.
     QWidget* first() const
     {
-        const QList<QWidget*> controls = places.keys();
-        return *std::min_element(controls.cbegin(), controls.cend(), [this](QWidget* a, QWidget* b) {
+        return *std::min_element(controls.cbegin(), controls.cend(), [this](const QWidget* a, const QWidget* b) {
             const QRect pa = places.value(a);
             const QRect pb = places.value(b);
             return pa.top() != pb.top() ? pa.top() < pb.top() : pa.left() < pb.left();
@@ -122,7 +118,7 @@ public:
     {
         if (!control)
             return QStringLiteral("nothing");
-        const QRect place = places.value(const_cast<QWidget*>(control));
+        const QRect place = places.value(control);
         return QStringLiteral("%1 at %2,%3%4")
             .arg(control->objectName())
             .arg(place.left())
@@ -131,7 +127,8 @@ public:
     }
 
     const QWidget* const page;
-    QHash<QWidget*, QRect> places;
+    QList<QWidget*> controls;
+    QHash<const QWidget*, QRect> places;
     QSet<const QObject*> stops;
 };
 
@@ -203,7 +200,15 @@ private slots:
         QFETCH(bool, equipped);
         if (equipped)
             equip();
-        const PageWalk walk(showPage(step, tab));
+        QWidget* page = showPage(step, tab);
+        if (tab == SettingTab::Installation) {
+            const QList<QWidget*> sections = installationSections();
+            QCOMPARE(sections.size(), installationSectionCount);
+            for (QWidget* section : sections)
+                TestSupport::expandSection(section);
+            TestSupport::settleLayouts();
+        }
+        const PageWalk walk(page);
 
         if (walk.stopCount() == 0)
             QSKIP("No control on this page takes the focus.");
