@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScrollArea>
 
@@ -55,6 +56,31 @@ QString maximumButtonSheet(const QString& image)
                           "QPushButton::hover {    border: none;    outline: none;    background-image: url(:/images/btn_title_%1_over.png);}"
                           "QPushButton::pressed {    border: none;    outline: none;    background-image: url(:/images/btn_title_%1_press.png);}")
         .arg(image);
+}
+
+// The widgets inside part that can take the focus, in the order of the window's focus chain.
+QList<QWidget*> focusChainWithin(QWidget* part)
+{
+    QList<QWidget*> chain;
+    for (QWidget* next = part->nextInFocusChain(); next != part; next = next->nextInFocusChain()) {
+        if (part->isAncestorOf(next) && next->focusPolicy() != Qt::NoFocus)
+            chain.append(next);
+    }
+    return chain;
+}
+
+// The focus chain follows the order in which widgets were made, whatever their places: each part's own
+// chain is moved, in its own order, behind the part before it, so that Tab walks the parts as they lie.
+void chainFocusInOrder(std::initializer_list<QWidget*> parts)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* part : parts) {
+        for (QWidget* control : focusChainWithin(part)) {
+            if (previous)
+                QWidget::setTabOrder(previous, control);
+            previous = control;
+        }
+    }
 }
 
 } // namespace
@@ -169,9 +195,11 @@ void MainDialog::initSettingInstallationUi()
     connect(installationCool, SIGNAL(refreshInstallationPageSignal()), installationAuto, SLOT(refresh()));
     connect(installationHeat, SIGNAL(refreshInstallationPageSignal()), installationAuto, SLOT(refresh()));
 
-    for (QWidget* section : std::initializer_list<QWidget*>{installationSystemSetting, installationCool, installationHeat,
-                                                             installationAuto, installationDWH})
+    const std::initializer_list<QWidget*> layoutOrder = {installationSystemSetting, installationCool, installationHeat,
+                                                          installationAuto, installationDWH};
+    for (QWidget* section : layoutOrder)
         placeInScrollArea(section, ui->installationScrollArea);
+    chainFocusInOrder(layoutOrder);
 }
 
 void MainDialog::initSettingUserUi()
@@ -451,16 +479,49 @@ void MainDialog::on_saveButton_clicked()
 {
     if (!(step1Done && step2Done && step3Done))
         return;
-    QString path = settingsDocument.filePath();
-    if (path.isEmpty())
+    if (settingsDocument.filePath().isEmpty())
         return;
-    if (settingsDocument.isNewFile()) {
-        path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(), AppFiles::jsonFilter(QStringLiteral("JSON File")),
-                                           QStringLiteral("json"));
-        if (path.isEmpty())
-            return;
+    if (settingsDocument.isNewFile())
+        saveAsNewFile();
+    else
+        saveOpenedFile();
+}
+
+void MainDialog::saveAsNewFile()
+{
+    const QString path = FileDialog::getSaveFileName(this, tr("Save"), desktopPath(),
+                                                     AppFiles::jsonFilter(QStringLiteral("JSON File")), QStringLiteral("json"));
+    if (!path.isEmpty())
+        saveJsonFile(path);
+}
+
+// The file itself may be writable where its folder is not, and the write needs room for a temporary file
+// beside it: when the file's own place fails, the user may keep the session's edits in another.
+void MainDialog::saveOpenedFile()
+{
+    const QString openedPath = settingsDocument.filePath();
+    QString reason;
+    if (settingsDocument.save(openedPath, &reason))
+        return;
+    const QString failure = saveFailureText(openedPath);
+    if (settingsDocument.isUnsaveable()) {
+        MessageBox::failure(this, tr("Save"), failure, reason);
+        return;
     }
-    saveJsonFile(path);
+    const QString question = failure + QStringLiteral("\n\n") + reason + QStringLiteral("\n\n")
+        + tr("Save the document elsewhere?");
+    if (!MessageBox::question(this, tr("Save"), question))
+        return;
+    // The path line goes on naming the file that Save writes.
+    const bool lineNamesFile = ui->pathLabel->text() == openedPath;
+    saveAsNewFile();
+    if (lineNamesFile && settingsDocument.filePath() != openedPath)
+        ui->pathLabel->setText(settingsDocument.filePath());
+}
+
+QString MainDialog::saveFailureText(const QString& path) const
+{
+    return tr("Could not save \"%1\".").arg(QDir::toNativeSeparators(path));
 }
 
 void MainDialog::saveJsonFile(QString path)
@@ -471,7 +532,7 @@ void MainDialog::saveJsonFile(QString path)
     }
     QString reason;
     if (!settingsDocument.save(path, &reason))
-        MessageBox::failure(this, tr("Save"), tr("Could not save \"%1\".").arg(QDir::toNativeSeparators(path)), reason);
+        MessageBox::failure(this, tr("Save"), saveFailureText(path), reason);
 }
 
 void MainDialog::loadLanguageData(QString iniPath)
@@ -594,3 +655,16 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// Escape closes what lies over the window, never the window itself: it is the program's only one, and a
+// dialog's Escape would hide it and end the program with every unsaved edit lost. An open list or dialog
+// takes the key before it comes here.
+void MainDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Cancel)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (languageMenuOpen)
+        hideLanguageMenuPanel();
+    event->accept();
+}

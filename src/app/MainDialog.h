@@ -17,6 +17,7 @@
 #include "model/LanguageTable.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
 class QScrollArea;
@@ -112,6 +113,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 signals:
     void changeInstallationLanguage();
 
@@ -155,6 +159,11 @@ public slots:
 
 private:
     void selectSettingTab(int tab);
+    // Asks for a file name as for a new document and saves there; a cancelled dialog saves nothing.
+    void saveAsNewFile();
+    // Saves to the file in force; when that fails, offers to save elsewhere.
+    void saveOpenedFile();
+    QString saveFailureText(const QString& path) const;
     void placeInScrollArea(QWidget* page, QScrollArea* scrollArea);
     void showLanguageMenuPanel(int y);
     void hideLanguageMenuPanel();

@@ -1,5 +1,6 @@
-// The window's members that pages and tests call for the document, the language table and the page kit's
-// helpers: each passes the call on to the one place that does the work.
+// The window's members that only pass a call on: to the settings document, the language table, the page
+// kit's helpers, or the window's own section validity. Pages reach that work through pagekit/PageServices.h
+// and the page kit itself; the window and the tests call these.
 #include "app/MainDialog.h"
 
 #include "model/AppFiles.h"
