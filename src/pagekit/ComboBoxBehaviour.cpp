@@ -52,8 +52,8 @@ bool ComboBoxBehaviour::eventFilter(QObject* watched, QEvent* event)
             dimWhenDisabled(combo);
         return false;
     }
-    if (combo->hasFocus())
-        return false;
+    // Focused or not, a closed box never turns: a box keeps the focus after a choice, and a later page
+    // scroll that brings it under the pointer must not change it. Keys and the open list still do.
     // Ignored and filtered: Qt hands the wheel on to the parents, up to the page's scroll area.
     event->ignore();
     return true;

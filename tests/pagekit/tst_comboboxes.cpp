@@ -163,19 +163,40 @@ private slots:
         QVERIFY(turned > 0);
     }
 
-    void focusedBoxKeepsTheWheel()
+    void focusedBoxPassesTheWheelToThePage_data()
     {
-        QScrollArea* area = showTab(userTab, {});
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("comboName");
+        QTest::newRow("User, brightness") << int(userTab) << QStringLiteral("comboBrightness");
+        QTest::newRow("Installation, screed drying step") << int(installationTab) << QStringLiteral("comboBoxScreedStep");
+    }
+
+    // A box keeps the focus after a choice; a later scroll that brings it under the pointer scrolls the page.
+    void focusedBoxPassesTheWheelToThePage()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, comboName);
+        QScrollArea* area = showTab(tab, {});
         QVERIFY(QTest::qWaitForWindowActive(g_mainDialog));
-        auto* combo = TestSupport::childOf<QComboBox>(area, QStringLiteral("comboBrightness"));
-        QVERIFY(combo->count() > 1);
+        auto* combo = TestSupport::childOf<QComboBox>(area, comboName);
+        QVERIFY(combo->isVisible() && combo->isEnabled() && combo->count() > 1);
         combo->setCurrentIndex(0);
-        combo->setFocus(Qt::TabFocusReason);
+        area->ensureWidgetVisible(combo);
+        combo->setFocus(Qt::MouseFocusReason);
         QVERIFY(combo->hasFocus());
-        const int scrolled = area->verticalScrollBar()->value();
-        turnWheel(combo, -wheelNotch);
+        QScrollBar* bar = area->verticalScrollBar();
+        const int scrolled = bar->value();
+        const bool down = scrolled < bar->maximum();
+        const QJsonDocument document = g_mainDialog->jsonDocument();
+
+        turnWheel(combo, down ? -wheelNotch : wheelNotch);
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(g_mainDialog->jsonDocument() == document);
+        QVERIFY2(down ? bar->value() > scrolled : bar->value() < scrolled, qPrintable(QString::number(bar->value())));
+
+        // The keys still choose.
+        QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentIndex(), 1);
-        QCOMPARE(area->verticalScrollBar()->value(), scrolled);
     }
 
     void listRowsFollowTheStyleSheet_data()
