@@ -11,6 +11,7 @@ class QWidget;
 // - A closed box passes the wheel on, focused or not, so that scrolling a page never changes a setting.
 // - Its list rows are drawn by a QStyledItemDelegate, the only delegate that the style sheets'
 //   "QComboBox QAbstractItemView::item" rules reach.
+// - Its list drops down below it, about ten rows high, and scrolls the rest.
 // - Disabled, it draws its text dimmed like a greyed-out caption.
 class ComboBoxBehaviour : public QObject
 {
