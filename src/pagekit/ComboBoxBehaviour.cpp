@@ -83,6 +83,8 @@ void ComboBoxBehaviour::polish(QComboBox* combo)
         combo->setFocusPolicy(Qt::StrongFocus);
     combo->setMaxVisibleItems(maximumListRows);
     appendRule(combo, dropDownListRule());
+    // A list made while the box opened as a column has its scroll bar turned off.
+    combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate())) {
         combo->setItemDelegate(new QStyledItemDelegate(combo));
         QAbstractItemView* view = combo->view();

@@ -243,6 +243,7 @@ private slots:
             combo->showPopup();
             QAbstractItemView* view = combo->view();
             QScrollBar* bar = view->verticalScrollBar();
+            const bool barShown = bar->isVisible();
             const int rows = view->viewport()->height() / listRowHeight;
             const int popupHeight = view->window()->height();
             const int scrolled = bar->value();
@@ -254,7 +255,7 @@ private slots:
                                                               .arg(rows).arg(combo->count()).arg(popupHeight)
                                                               .arg(scrolled).arg(scrolledTo);
             QVERIFY2(rows <= maximumListRows && popupHeight <= (maximumListRows + 1) * listRowHeight, qPrintable(report));
-            QVERIFY2(bar->maximum() > 0 && scrolledTo != scrolled, qPrintable(report));
+            QVERIFY2(barShown && bar->maximum() > 0 && scrolledTo != scrolled, qPrintable(report));
             QVERIFY2(combo->currentIndex() == index, qPrintable(report));
             ++checked;
         }
