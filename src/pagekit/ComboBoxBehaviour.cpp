@@ -11,10 +11,27 @@
 
 namespace {
 
+// A long list shows this many rows and scrolls the rest.
+const int maximumListRows = 10;
+
 // Appended to a sheet that styles combo boxes, after the rules that set their colour.
 QString disabledTextRule()
 {
     return QStringLiteral("\nQComboBox:disabled {\n\tcolor: ") + DimmedLook::textColour() + QStringLiteral(";\n}");
+}
+
+// A box under a sheet opens its list as a column over the current item, as tall as the screen allows, and
+// ignores its count of visible rows; with this rule it drops the list down below itself, that many rows high.
+QString dropDownListRule()
+{
+    return QStringLiteral("\nQComboBox {\n\tcombobox-popup: 0;\n}");
+}
+
+// Setting a sheet on a polished box polishes it again: a rule is added once.
+void appendRule(QComboBox* combo, const QString& rule)
+{
+    if (!combo->styleSheet().contains(rule))
+        combo->setStyleSheet(combo->styleSheet() + rule);
 }
 
 void installComboBoxBehaviour()
@@ -52,8 +69,8 @@ bool ComboBoxBehaviour::eventFilter(QObject* watched, QEvent* event)
             dimWhenDisabled(combo);
         return false;
     }
-    if (combo->hasFocus())
-        return false;
+    // Focused or not, a closed box never turns: a box keeps the focus after a choice, and a later page
+    // scroll that brings it under the pointer must not change it. Keys and the open list still do.
     // Ignored and filtered: Qt hands the wheel on to the parents, up to the page's scroll area.
     event->ignore();
     return true;
@@ -64,6 +81,10 @@ void ComboBoxBehaviour::polish(QComboBox* combo)
     // A wheel would first give the box focus and then turn it; clicks and the tab key still focus it.
     if (combo->focusPolicy() == Qt::WheelFocus)
         combo->setFocusPolicy(Qt::StrongFocus);
+    combo->setMaxVisibleItems(maximumListRows);
+    appendRule(combo, dropDownListRule());
+    // A list made while the box opened as a column has its scroll bar turned off.
+    combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate())) {
         combo->setItemDelegate(new QStyledItemDelegate(combo));
         QAbstractItemView* view = combo->view();
@@ -73,11 +94,8 @@ void ComboBoxBehaviour::polish(QComboBox* combo)
 }
 
 // The box's own sheet, or a page's, gives one text colour for every state; this rule, on the box itself,
-// wins for the disabled state only. Added the first time a box is disabled, as most never are: setting a
-// sheet on a polished box polishes it again.
+// wins for the disabled state only. Added the first time a box is disabled, as most never are.
 void ComboBoxBehaviour::dimWhenDisabled(QComboBox* combo)
 {
-    const QString rule = disabledTextRule();
-    if (!combo->styleSheet().endsWith(rule))
-        combo->setStyleSheet(combo->styleSheet() + rule);
+    appendRule(combo, disabledTextRule());
 }

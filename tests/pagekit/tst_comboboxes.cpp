@@ -17,6 +17,8 @@ namespace {
 
 const int wheelNotch = 120;
 const int listRowHeight = 40;
+// A long list shows this many rows and scrolls the rest.
+const int maximumListRows = 10;
 // Width of the boxes' drop-down arrow: the rest of the box is its text.
 const int dropDownWidth = 40;
 // A dimmed text is clearly lighter than the enabled one (#333333 against white is 51).
@@ -63,13 +65,13 @@ QList<QComboBox*> shownCombos(QScrollArea* area)
 // A wheel turn over the box as the window system delivers it. Only such a spontaneous event travels on to
 // the parents when the box ignores it (Qt never passes a sent one on), and only it focuses a box that
 // takes focus by wheel.
-void turnWheel(QComboBox* combo, int angle)
+void turnWheel(QWidget* target, int angle)
 {
-    const QPoint centre = combo->rect().center();
-    QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+    const QPoint centre = target->rect().center();
+    QWheelEvent wheel(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
-    qApp->notify(combo, &wheel);
+    qApp->notify(target, &wheel);
 }
 
 // The darkest grey of the box's text part, drawn over white.
@@ -163,19 +165,40 @@ private slots:
         QVERIFY(turned > 0);
     }
 
-    void focusedBoxKeepsTheWheel()
+    void focusedBoxPassesTheWheelToThePage_data()
     {
-        QScrollArea* area = showTab(userTab, {});
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("comboName");
+        QTest::newRow("User, brightness") << int(userTab) << QStringLiteral("comboBrightness");
+        QTest::newRow("Installation, screed drying step") << int(installationTab) << QStringLiteral("comboBoxScreedStep");
+    }
+
+    // A box keeps the focus after a choice; a later scroll that brings it under the pointer scrolls the page.
+    void focusedBoxPassesTheWheelToThePage()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, comboName);
+        QScrollArea* area = showTab(tab, {});
         QVERIFY(QTest::qWaitForWindowActive(g_mainDialog));
-        auto* combo = TestSupport::childOf<QComboBox>(area, QStringLiteral("comboBrightness"));
-        QVERIFY(combo->count() > 1);
+        auto* combo = TestSupport::childOf<QComboBox>(area, comboName);
+        QVERIFY(combo->isVisible() && combo->isEnabled() && combo->count() > 1);
         combo->setCurrentIndex(0);
-        combo->setFocus(Qt::TabFocusReason);
+        area->ensureWidgetVisible(combo);
+        combo->setFocus(Qt::MouseFocusReason);
         QVERIFY(combo->hasFocus());
-        const int scrolled = area->verticalScrollBar()->value();
-        turnWheel(combo, -wheelNotch);
+        QScrollBar* bar = area->verticalScrollBar();
+        const int scrolled = bar->value();
+        const bool down = scrolled < bar->maximum();
+        const QJsonDocument document = g_mainDialog->jsonDocument();
+
+        turnWheel(combo, down ? -wheelNotch : wheelNotch);
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(g_mainDialog->jsonDocument() == document);
+        QVERIFY2(down ? bar->value() > scrolled : bar->value() < scrolled, qPrintable(QString::number(bar->value())));
+
+        // The keys still choose.
+        QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentIndex(), 1);
-        QCOMPARE(area->verticalScrollBar()->value(), scrolled);
     }
 
     void listRowsFollowTheStyleSheet_data()
@@ -196,6 +219,44 @@ private slots:
             combo->hidePopup();
             QVERIFY2(row.height() == listRowHeight,
                      qPrintable(combo->objectName() + QStringLiteral(" row %1").arg(row.height())));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+    void longListsShowTenRowsAndScroll_data()
+    {
+        addPageRows();
+    }
+
+    // A long list opens as a drop-down of about ten rows with a scroll bar, not as a column over the screen;
+    // the wheel over the open list scrolls it.
+    void longListsShowTenRowsAndScroll()
+    {
+        QFETCH(int, tab);
+        QFETCH(QVariantMap, values);
+        int checked = 0;
+        for (QComboBox* combo : shownCombos(showTab(tab, values))) {
+            if (!combo->isEnabled() || combo->count() <= maximumListRows)
+                continue;
+            const int index = combo->currentIndex();
+            combo->showPopup();
+            QAbstractItemView* view = combo->view();
+            QScrollBar* bar = view->verticalScrollBar();
+            const bool barShown = bar->isVisible();
+            const int rows = view->viewport()->height() / listRowHeight;
+            const int popupHeight = view->window()->height();
+            const int scrolled = bar->value();
+            const bool down = scrolled < bar->maximum();
+            turnWheel(view->viewport(), down ? -wheelNotch : wheelNotch);
+            const int scrolledTo = bar->value();
+            combo->hidePopup();
+            const QString report = combo->objectName() + QStringLiteral(": %1 rows of %2, popup %3 px, list %4 -> %5")
+                                                              .arg(rows).arg(combo->count()).arg(popupHeight)
+                                                              .arg(scrolled).arg(scrolledTo);
+            QVERIFY2(rows <= maximumListRows && popupHeight <= (maximumListRows + 1) * listRowHeight, qPrintable(report));
+            QVERIFY2(barShown && bar->maximum() > 0 && scrolledTo != scrolled, qPrintable(report));
+            QVERIFY2(combo->currentIndex() == index, qPrintable(report));
             ++checked;
         }
         QVERIFY(checked > 0);

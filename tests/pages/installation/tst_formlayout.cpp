@@ -180,6 +180,29 @@ private slots:
         QCOMPARE(autoArrow.y(), otherArrow.y());
     }
 
+    // A collapsed section leaves the same gap below its header as every other; the rest stay expanded, so
+    // that the page is taller than its view and lays out no section taller than it asks.
+    void collapsedHeadersLeaveEqualGaps()
+    {
+        TestSupport::startWithDefault(QStringLiteral("R32"));
+        QStringList gaps;
+        int firstGap = -1;
+        for (const char* name : {"InstallationSystemSetting", "InstallationCool", "InstallationHeat", "InstallationaAuto",
+                                 "InstallationDWH"}) {
+            showInstallationTab();
+            QWidget* collapsed = widgetOfClass(QLatin1String(name));
+            childOf<QPushButton>(collapsed, QStringLiteral("hideButton"))->click();
+            TestSupport::settleLayouts();
+            QVERIFY(!childOf<QWidget>(collapsed, QStringLiteral("frame"))->isVisible());
+            const QRect header = childOf<QWidget>(collapsed, QStringLiteral("groupBox_2"))->geometry();
+            const int gap = collapsed->height() - header.bottom() - 1;
+            gaps << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(gap);
+            if (firstGap < 0)
+                firstGap = gap;
+            QVERIFY2(gap == firstGap, qPrintable(gaps.join(QStringLiteral(", "))));
+        }
+    }
+
     void autoCaptionsLookLikeTheOtherHeadings_data()
     {
         QTest::addColumn<bool>("seasonal");

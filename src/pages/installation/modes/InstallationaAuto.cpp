@@ -12,6 +12,7 @@
 #include "pagekit/TempValue.h"
 #include "pages/installation/InstallationLog.h"
 #include "ui_InstallationaAuto.h"
+#include "widgets/CaptionBesideRows.h"
 
 #include <initializer_list>
 #include <utility>
@@ -43,6 +44,9 @@ void showGroups(std::initializer_list<QWidget*> groups, bool visible)
 InstallationaAuto::InstallationaAuto(QWidget* parent) : QWidget(parent), ui(new Ui_InstallationaAuto)
 {
     ui->setupUi(this);
+    CaptionBesideRows::stackWhenNarrow(ui->frame, {ui->outdoorModeRow, ui->seasonalModeRow, ui->seasonalOutdoorRow,
+                                                   ui->mainZoneIndoorRow, ui->seasonalIndoorRow, ui->mainZoneWaterRow,
+                                                   ui->seasonalWaterRow});
     PageBehaviour::startCollapsed(pageShown, ui->hideButton, ui->frame);
     initDefaultTempRange();
 }
