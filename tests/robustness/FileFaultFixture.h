@@ -45,6 +45,7 @@ inline const QFile::Permissions writableFolder = QFile::ReadOwner | QFile::Write
 inline const QString notRegular = QStringLiteral("It is not a regular file.");
 inline const QString noSuchFile = QStringLiteral("There is no such file.");
 inline const QString tooLarge = QStringLiteral("It is larger than 64 MiB");
+inline const QString notReadWhole = QStringLiteral("It could not be read whole.");
 inline const QString freeSomeSpace = QStringLiteral("Free some space and save again.");
 inline const QString chooseAnotherFolder = QStringLiteral("Choose another folder.");
 inline const QString chooseAnotherName = QStringLiteral("Choose another name.");

@@ -11,8 +11,9 @@ using namespace FileFaults;
 namespace {
 
 // SwappedForPipe: a regular file when the path is checked, a pipe by the time it is opened.
+// ShrinksWhileRead: emptied after its size was taken.
 enum class Target { Missing, DanglingLink, Unreadable, Pipe, LinkToPipe, SwappedForPipe, Folder, LinkToFolder,
-                    OverLargest, OverTwoGiB };
+                    OverLargest, OverTwoGiB, ShrinksWhileRead };
 
 } // namespace
 
@@ -36,6 +37,9 @@ class OpenFaultsTest : public QObject
         case Target::Unreadable:
             TestSupport::writeFile(target, fixture.oldContent);
             QFile::setPermissions(target, QFile::WriteOwner);
+            break;
+        case Target::ShrinksWhileRead:
+            TestSupport::writeFile(target, fixture.oldContent);
             break;
         case Target::Pipe:
             makePipe(target);
@@ -74,6 +78,10 @@ class OpenFaultsTest : public QObject
             const PreloadedFault swapped(FileFaultVariables::swapOnOpen, target);
             const PreloadedFault pipe(FileFaultVariables::swapIn, pointee);
             TestSupport::click(QStringLiteral("openButton"));
+        } else if (kind == Target::ShrinksWhileRead) {
+            expectFaultLibrary();
+            const PreloadedFault shrinking(FileFaultVariables::shrinkOnRead, QFileInfo(target).canonicalFilePath());
+            TestSupport::click(QStringLiteral("openButton"));
         } else {
             TestSupport::click(QStringLiteral("openButton"));
         }
@@ -105,6 +113,7 @@ private slots:
         QTest::newRow("link to a folder") << Target::LinkToFolder << notRegular << chooseRegularFile;
         QTest::newRow("larger than any document") << Target::OverLargest << tooLarge << chooseAnotherFile;
         QTest::newRow("larger than 2 GiB") << Target::OverTwoGiB << tooLarge << chooseAnotherFile;
+        QTest::newRow("shrinks while read") << Target::ShrinksWhileRead << notReadWhole << QString();
     }
 
     void failedOpenChangesNothing()

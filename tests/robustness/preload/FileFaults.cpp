@@ -1,5 +1,5 @@
 // Loaded ahead of the C library (LD_PRELOAD) by the tests that inject errors the system reports only at
-// sync or close, or a file swapped just as it is opened.
+// sync or close, a file swapped just as it is opened, or one that shrinks as it is read.
 #include "FileFaults.h"
 
 #include <cerrno>
@@ -26,24 +26,41 @@ Function nextFunction(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-// Whether the descriptor's file lies in the folder the variable names; an unnamed temporary file counts
-// by the folder it was made in.
-bool isInFolder(int fd, const char* variable)
+// The path of the descriptor's file into path; false when it has none.
+bool descriptorPath(int fd, char (&path)[PATH_MAX])
 {
-    const char* folder = std::getenv(variable);
-    if (!folder || !*folder)
-        return false;
     const int savedError = errno;
     char link[64];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    char path[PATH_MAX];
     const ssize_t length = readlink(link, path, sizeof path - 1);
     errno = savedError;
     if (length <= 0)
         return false;
     path[length] = '\0';
+    return true;
+}
+
+// Whether the descriptor's file lies in the folder the variable names; an unnamed temporary file counts
+// by the folder it was made in.
+bool isInFolder(int fd, const char* variable)
+{
+    const char* folder = std::getenv(variable);
+    char path[PATH_MAX];
+    if (!folder || !*folder || !descriptorPath(fd, path))
+        return false;
     const size_t folderLength = std::strlen(folder);
     return std::strncmp(path, folder, folderLength) == 0 && path[folderLength] == '/';
+}
+
+void shrinkBeforeRead(int fd)
+{
+    const char* target = std::getenv(shrinkOnRead);
+    char path[PATH_MAX];
+    if (!target || !descriptorPath(fd, path) || std::strcmp(path, target) != 0)
+        return;
+    const int savedError = errno;
+    truncate(target, 0);
+    errno = savedError;
 }
 
 int failedSync(int fd, SyncFunction sync)
@@ -102,6 +119,14 @@ int close(int fd)
         return -1;
     }
     return result;
+}
+
+ssize_t read(int fd, void* buffer, size_t count)
+{
+    using ReadFunction = ssize_t (*)(int, void*, size_t);
+    static const ReadFunction next = nextFunction<ReadFunction>("read");
+    shrinkBeforeRead(fd);
+    return next(fd, buffer, count);
 }
 
 int open(const char* path, int flags, ...)

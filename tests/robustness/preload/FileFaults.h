@@ -12,6 +12,8 @@ inline constexpr char closeFailsIn[] = "KESTREL_FAIL_CLOSE_IN";
 // check of the path and its open.
 inline constexpr char swapOnOpen[] = "KESTREL_SWAP_ON_OPEN";
 inline constexpr char swapIn[] = "KESTREL_SWAP_IN";
+// Reading the file at this path first empties it, as another program could after its size was taken.
+inline constexpr char shrinkOnRead[] = "KESTREL_SHRINK_ON_READ";
 // A symbol of the library, there only while it is loaded.
 inline constexpr char loadedMarker[] = "kestrelFileFaultsLoaded";
 
