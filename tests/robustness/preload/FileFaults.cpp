@@ -129,24 +129,19 @@ ssize_t read(int fd, void* buffer, size_t count)
     return next(fd, buffer, count);
 }
 
-int open(const char* path, int flags, ...)
-{
-    static const OpenFunction next = nextFunction<OpenFunction>("open");
-    va_list arguments;
-    va_start(arguments, flags);
-    const int result = openAfterSwap(next, path, flags, arguments);
-    va_end(arguments);
-    return result;
-}
+// open and open64 alike: the program opens through one, Qt through the other.
+#define KESTREL_OPEN_AFTER_SWAP(name)                                                                          \
+    int name(const char* path, int flags, ...)                                                                 \
+    {                                                                                                          \
+        static const OpenFunction next = nextFunction<OpenFunction>(#name);                                   \
+        va_list arguments;                                                                                     \
+        va_start(arguments, flags);                                                                            \
+        const int result = openAfterSwap(next, path, flags, arguments);                                       \
+        va_end(arguments);                                                                                     \
+        return result;                                                                                         \
+    }
 
-int open64(const char* path, int flags, ...)
-{
-    static const OpenFunction next = nextFunction<OpenFunction>("open64");
-    va_list arguments;
-    va_start(arguments, flags);
-    const int result = openAfterSwap(next, path, flags, arguments);
-    va_end(arguments);
-    return result;
-}
+KESTREL_OPEN_AFTER_SWAP(open)
+KESTREL_OPEN_AFTER_SWAP(open64)
 
 } // extern "C"
