@@ -10,6 +10,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace AppFiles {
 
 QString languageFolder()
@@ -43,7 +51,53 @@ QString jsonFilter(const QString& caption)
 
 namespace {
 
+// No settings or language file comes near this; a larger file is refused rather than read whole.
+const qint64 largestFileBytes = 64 * 1024 * 1024;
+
 const char* const notRegularFile = QT_TRANSLATE_NOOP("AppFiles", "It is not a regular file.");
+const char* const noSuchFile = QT_TRANSLATE_NOOP("AppFiles", "There is no such file.");
+const char* const tooLarge = QT_TRANSLATE_NOOP("AppFiles", "It is larger than %1 MiB, more than any file this program reads.");
+const char* const notReadWhole = QT_TRANSLATE_NOOP("AppFiles", "It could not be read whole.");
+const char* const freeSomeSpace = QT_TRANSLATE_NOOP("AppFiles", "Free some space and save again.");
+const char* const chooseAnotherFolder = QT_TRANSLATE_NOOP("AppFiles", "Choose another folder.");
+const char* const chooseAnotherName = QT_TRANSLATE_NOOP("AppFiles", "Choose another name.");
+const char* const chooseRegularFile = QT_TRANSLATE_NOOP("AppFiles", "Choose a regular file.");
+const char* const chooseAnotherFile = QT_TRANSLATE_NOOP("AppFiles", "Choose another file.");
+
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("AppFiles", source);
+}
+
+// The reason first, in the system's own words where it gave them, then what the user can do about it.
+QString withAdvice(const QString& reason, const char* advice)
+{
+    if (!advice)
+        return reason;
+    const QString separator = reason.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
+    return reason + separator + translated(advice);
+}
+
+// What the user can do after a write that failed with the system's error code; none where nothing helps.
+const char* writeAdvice(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return freeSomeSpace;
+    // A drive or share that fails may take the file elsewhere.
+    case EIO:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return chooseAnotherFolder;
+    default:
+        return nullptr;
+    }
+}
 
 bool fail(QString* error, const QString& reason, const QString& path, const char* action = "write")
 {
@@ -53,30 +107,139 @@ bool fail(QString* error, const QString& reason, const QString& path, const char
     return false;
 }
 
+bool failWrite(QString* error, const QString& reason, int code, const QString& path)
+{
+    return fail(error, withAdvice(reason, writeAdvice(code)), path);
+}
+
+// commit() ignores what its own sync and close report, yet that is where network shares and quotas report
+// a full disk; both are asked here, while the old file can still stay. The descriptor itself must stay
+// open for commit(), which closes it and then renames, so a duplicate is closed instead: the file system
+// flushes on every close of the open file and reports its late errors there (NFS does), so the verdict comes
+// before the rename. With the data synced, the close inside commit() has nothing left to flush.
+bool syncBeforeCommit(int descriptor, int* code)
+{
+#ifdef Q_OS_UNIX
+    if (::fdatasync(descriptor) != 0) {
+        *code = errno;
+        return false;
+    }
+    const int duplicate = ::dup(descriptor);
+    if (duplicate < 0 || ::close(duplicate) != 0) {
+        *code = errno;
+        return false;
+    }
+#else
+    Q_UNUSED(descriptor)
+    Q_UNUSED(code)
+#endif
+    return true;
+}
+
+bool isResource(const QString& path)
+{
+    return path.startsWith(QLatin1Char(':'));
+}
+
+// Opens the file for reading and gives its size. A file on disk is opened without waiting and checked
+// through its descriptor, so that a file swapped for a pipe after the path was checked is refused, not
+// waited on, and the size and the read concern the file that was checked.
+bool openForReading(QFile& file, qint64* size, QString* reason)
+{
+#ifdef Q_OS_UNIX
+    if (!isResource(file.fileName())) {
+        const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+            const int code = errno;
+            *reason = code == ENOENT ? translated(noSuchFile) : qt_error_string(code);
+            return false;
+        }
+        struct stat status {};
+        const bool known = ::fstat(descriptor, &status) == 0;
+        const int code = errno;
+        if (!known || !S_ISREG(status.st_mode)) {
+            *reason = known ? withAdvice(translated(notRegularFile), chooseRegularFile) : qt_error_string(code);
+            ::close(descriptor);
+            return false;
+        }
+        if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            *reason = file.errorString();
+            ::close(descriptor);
+            return false;
+        }
+        *size = status.st_size;
+        return true;
+    }
+#endif
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    *size = file.size();
+    return true;
+}
+
+// Reads exactly size bytes: fewer is a failure, never a shorter content.
+bool readWhole(QFile& file, qint64 size, QByteArray* content, QString* reason)
+{
+    if (size > largestFileBytes) {
+        *reason = withAdvice(translated(tooLarge).arg(largestFileBytes / (1024 * 1024)), chooseAnotherFile);
+        return false;
+    }
+    QByteArray read(static_cast<int>(size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 count = file.read(read.data() + done, size - done);
+        if (count < 0) {
+            *reason = file.errorString();
+            return false;
+        }
+        if (count == 0)
+            break;
+        done += count;
+    }
+    if (done != size) {
+        *reason = translated(notReadWhole);
+        return false;
+    }
+    *content = read;
+    return true;
+}
+
 } // namespace
 
 bool writeAtomically(const QString& path, const QByteArray& content, QString* error)
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return fail(error, QCoreApplication::translate("AppFiles", notRegularFile), path);
+        return fail(error, withAdvice(translated(notRegularFile), chooseAnotherName), path);
     QSaveFile file(path);
     // Unbuffered: QSaveFile buffers small content and, in Qt 5, still renames the temporary file over the
     // target when the flush inside commit() fails (a full disk), so the content must be on disk before commit().
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(error, file.errorString(), path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int code = errno;
+        return failWrite(error, file.errorString(), code, path);
+    }
     // A short write gives no reason; writing the rest then fails with the system's own (a full disk).
     for (qint64 written = 0; written < content.size();) {
         const qint64 count = file.write(content.constData() + written, content.size() - written);
         if (count <= 0) {
+            const int code = errno;
             const QString reason = file.errorString();
             file.cancelWriting();
-            return fail(error, reason, path);
+            return failWrite(error, reason, code, path);
         }
         written += count;
     }
-    if (!file.commit())
-        return fail(error, file.errorString(), path);
+    int code = 0;
+    if (!syncBeforeCommit(file.handle(), &code)) {
+        file.cancelWriting();
+        return failWrite(error, qt_error_string(code), code, path);
+    }
+    if (!file.commit()) {
+        code = errno;
+        return failWrite(error, file.errorString(), code, path);
+    }
     return true;
 }
 
@@ -85,16 +248,14 @@ bool readRegularFile(const QString& path, QByteArray* content, QString* error)
     const char* const action = "read";
     const QFileInfo source(path);
     if (!source.exists())
-        return fail(error, QCoreApplication::translate("AppFiles", "There is no such file."), path, action);
+        return fail(error, translated(noSuchFile), path, action);
     if (!source.isFile())
-        return fail(error, QCoreApplication::translate("AppFiles", notRegularFile), path, action);
+        return fail(error, withAdvice(translated(notRegularFile), chooseRegularFile), path, action);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, file.errorString(), path, action);
-    const QByteArray read = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(error, file.errorString(), path, action);
-    *content = read;
+    qint64 size = 0;
+    QString reason;
+    if (!openForReading(file, &size, &reason) || !readWhole(file, size, content, &reason))
+        return fail(error, reason, path, action);
     return true;
 }
 

@@ -15,11 +15,13 @@ QString defaultSaveFolder();
 // A dialog filter for JSON files under the given caption; Qt's own dialog reads "*.json;" literally,
 // so the Windows form would list nothing elsewhere.
 QString jsonFilter(const QString& caption);
-// Writes the whole content or nothing: on failure the old file stays as it was, and error (when given) says
-// why in words for the user. An existing target that is no regular file (a folder, a pipe, a device) is refused.
+// Writes the whole content or nothing, counting what the system reports only at sync or close: on failure
+// the old file stays as it was, and error (when given) says why in words for the user, then what they can do.
+// An existing target that is no regular file (a folder, a pipe, a device) is refused.
 bool writeAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
 // Reads the whole of a regular file (links resolved) or an embedded resource into content; anything else,
-// a pipe above all, is refused unopened, since opening it could wait for a writer for good.
+// a pipe above all, is refused without waiting, since reading it could wait for a writer for good. A file
+// larger than any this program reads is refused, and so is one that yields fewer bytes than its size.
 bool readRegularFile(const QString& path, QByteArray* content, QString* error = nullptr);
 
 } // namespace AppFiles

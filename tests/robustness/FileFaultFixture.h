@@ -5,6 +5,7 @@
 #include "pagekit/MessageBox.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
+#include "preload/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <mutex>
 #include <thread>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -42,6 +44,17 @@ inline const QFile::Permissions writableFolder = QFile::ReadOwner | QFile::Write
 
 inline const QString notRegular = QStringLiteral("It is not a regular file.");
 inline const QString noSuchFile = QStringLiteral("There is no such file.");
+inline const QString tooLarge = QStringLiteral("It is larger than 64 MiB");
+inline const QString notReadWhole = QStringLiteral("It could not be read whole.");
+inline const QString freeSomeSpace = QStringLiteral("Free some space and save again.");
+inline const QString chooseAnotherFolder = QStringLiteral("Choose another folder.");
+inline const QString chooseAnotherName = QStringLiteral("Choose another name.");
+inline const QString chooseRegularFile = QStringLiteral("Choose a regular file.");
+inline const QString chooseAnotherFile = QStringLiteral("Choose another file.");
+// Just above the largest file that is read.
+inline const qint64 overLargestFile = 64 * 1024 * 1024 + 1;
+// Beyond what one byte array holds.
+inline const qint64 overTwoGiB = Q_INT64_C(3) * 1024 * 1024 * 1024;
 
 // Every file the process writes while it lives stops growing at the limit, as on a full disk, and a write
 // past it fails instead of ending the process.
@@ -127,6 +140,44 @@ private:
     std::thread worker;
 };
 
+// One fault of the preloaded library, in force while this lives.
+class PreloadedFault
+{
+public:
+    PreloadedFault(const char* variable, const QString& value)
+        : name(variable)
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~PreloadedFault()
+    {
+        qunsetenv(name);
+    }
+    PreloadedFault(const PreloadedFault&) = delete;
+    PreloadedFault& operator=(const PreloadedFault&) = delete;
+
+private:
+    const char* const name;
+};
+
+inline bool faultLibraryLoaded()
+{
+    return dlsym(RTLD_DEFAULT, FileFaultVariables::loadedMarker) != nullptr;
+}
+
+inline void expectFaultLibrary()
+{
+    QVERIFY2(faultLibraryLoaded(), "the fault library is not preloaded: run the test through ctest");
+}
+
+// A file of the size whose blocks are never written, so that it takes no room.
+inline void makeSparseFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QVERIFY2(file.resize(size), qPrintable(file.errorString()));
+}
+
 inline QString reasonText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -153,6 +204,16 @@ inline void expectOneWarning(const QString& path, const QString& reason)
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().contains(path), qPrintable(texts.first()));
     QVERIFY2(texts.first().contains(reason), qPrintable(texts.first()));
+}
+
+// The warning gives the reason first, then what the user can do about it, where there is something.
+inline void expectOneWarning(const QString& path, const QString& reason, const QString& advice)
+{
+    expectOneWarning(path, reason);
+    if (QTest::currentTestFailed() || advice.isEmpty())
+        return;
+    const QString text = MessageBox::shownTexts().value(0);
+    QVERIFY2(text.indexOf(advice) > text.indexOf(reason), qPrintable(text));
 }
 
 inline void expectNoWarning()

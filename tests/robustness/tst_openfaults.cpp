@@ -1,13 +1,19 @@
 #include "FileFaultFixture.h"
 #include "TestMain.h"
 
+#include "model/LanguageTable.h"
+
 #include <QElapsedTimer>
+#include <QJsonObject>
 
 using namespace FileFaults;
 
 namespace {
 
-enum class Target { Missing, DanglingLink, Unreadable, Pipe, LinkToPipe, Folder, LinkToFolder };
+// SwappedForPipe: a regular file when the path is checked, a pipe by the time it is opened.
+// ShrinksWhileRead: emptied after its size was taken.
+enum class Target { Missing, DanglingLink, Unreadable, Pipe, LinkToPipe, SwappedForPipe, Folder, LinkToFolder,
+                    OverLargest, OverTwoGiB, ShrinksWhileRead };
 
 } // namespace
 
@@ -32,12 +38,19 @@ class OpenFaultsTest : public QObject
             TestSupport::writeFile(target, fixture.oldContent);
             QFile::setPermissions(target, QFile::WriteOwner);
             break;
+        case Target::ShrinksWhileRead:
+            TestSupport::writeFile(target, fixture.oldContent);
+            break;
         case Target::Pipe:
             makePipe(target);
             break;
         case Target::LinkToPipe:
             makePipe(pointee);
             QVERIFY(QFile::link(pointee, target));
+            break;
+        case Target::SwappedForPipe:
+            TestSupport::writeFile(target, fixture.oldContent);
+            makePipe(pointee);
             break;
         case Target::Folder:
             QVERIFY(QDir().mkdir(target));
@@ -46,6 +59,31 @@ class OpenFaultsTest : public QObject
             QVERIFY(QDir().mkdir(pointee));
             QVERIFY(QFile::link(pointee, target));
             break;
+        case Target::OverLargest:
+            makeSparseFile(target, overLargestFile);
+            break;
+        case Target::OverTwoGiB:
+            makeSparseFile(target, overTwoGiB);
+            break;
+        }
+    }
+
+    void openUnder(Target kind, const QString& target, const QString& pointee)
+    {
+        if (kind == Target::Unreadable) {
+            WithoutPrivileges user;
+            TestSupport::click(QStringLiteral("openButton"));
+        } else if (kind == Target::SwappedForPipe) {
+            expectFaultLibrary();
+            const PreloadedFault swapped(FileFaultVariables::swapOnOpen, target);
+            const PreloadedFault pipe(FileFaultVariables::swapIn, pointee);
+            TestSupport::click(QStringLiteral("openButton"));
+        } else if (kind == Target::ShrinksWhileRead) {
+            expectFaultLibrary();
+            const PreloadedFault shrinking(FileFaultVariables::shrinkOnRead, QFileInfo(target).canonicalFilePath());
+            TestSupport::click(QStringLiteral("openButton"));
+        } else {
+            TestSupport::click(QStringLiteral("openButton"));
         }
     }
 
@@ -64,40 +102,81 @@ private slots:
     {
         QTest::addColumn<Target>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << Target::Missing << noSuchFile;
-        QTest::newRow("dangling link") << Target::DanglingLink << noSuchFile;
-        QTest::newRow("unreadable file") << Target::Unreadable << reasonText(EACCES);
-        QTest::newRow("pipe") << Target::Pipe << notRegular;
-        QTest::newRow("link to a pipe") << Target::LinkToPipe << notRegular;
-        QTest::newRow("folder") << Target::Folder << notRegular;
-        QTest::newRow("link to a folder") << Target::LinkToFolder << notRegular;
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("missing file") << Target::Missing << noSuchFile << QString();
+        QTest::newRow("dangling link") << Target::DanglingLink << noSuchFile << QString();
+        QTest::newRow("unreadable file") << Target::Unreadable << reasonText(EACCES) << QString();
+        QTest::newRow("pipe") << Target::Pipe << notRegular << chooseRegularFile;
+        QTest::newRow("link to a pipe") << Target::LinkToPipe << notRegular << chooseRegularFile;
+        QTest::newRow("swapped for a pipe as it is opened") << Target::SwappedForPipe << notRegular << chooseRegularFile;
+        QTest::newRow("folder") << Target::Folder << notRegular << chooseRegularFile;
+        QTest::newRow("link to a folder") << Target::LinkToFolder << notRegular << chooseRegularFile;
+        QTest::newRow("larger than any document") << Target::OverLargest << tooLarge << chooseAnotherFile;
+        QTest::newRow("larger than 2 GiB") << Target::OverTwoGiB << tooLarge << chooseAnotherFile;
+        QTest::newRow("shrinks while read") << Target::ShrinksWhileRead << notReadWhole << QString();
     }
 
     void failedOpenChangesNothing()
     {
         QFETCH(Target, kind);
         QFETCH(QString, reason);
+        QFETCH(QString, advice);
         const QString target = fixture.inside(QStringLiteral("chosen.json"));
-        prepare(kind, target, fixture.inside(QStringLiteral("pointee")));
+        const QString pointee = fixture.inside(QStringLiteral("pointee"));
+        prepare(kind, target, pointee);
         QVERIFY(TestSupport::openFile(fixture.writeOldFile(QStringLiteral("opened.json"))));
         const WindowState before = windowState();
 
-        const bool pipe = kind == Target::Pipe || kind == Target::LinkToPipe;
+        const bool pipe = kind == Target::Pipe || kind == Target::LinkToPipe || kind == Target::SwappedForPipe;
         std::unique_ptr<PipeRescue> rescue(pipe ? new PipeRescue(target) : nullptr);
         QElapsedTimer timer;
         timer.start();
         FileDialog::setNextFileName(target);
-        if (kind == Target::Unreadable) {
-            WithoutPrivileges user;
-            TestSupport::click(QStringLiteral("openButton"));
-        } else {
-            TestSupport::click(QStringLiteral("openButton"));
-        }
+        openUnder(kind, target, pointee);
         QVERIFY2(timer.elapsed() < promptMilliseconds, "Open waited for the file");
         rescue.reset();
 
-        expectOneWarning(target, reason);
+        expectOneWarning(target, reason, advice);
         compareState(windowState(), before);
+    }
+
+    // A huge language file, met at start-up or imported, is refused before it is read: the texts, the
+    // language folder and language.ini stay.
+    void hugeLanguageFileIsRefused_data()
+    {
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("loaded, larger than any language") << false << overLargestFile;
+        QTest::newRow("loaded, larger than 2 GiB") << false << overTwoGiB;
+        QTest::newRow("imported, larger than any language") << true << overLargestFile;
+        QTest::newRow("imported, larger than 2 GiB") << true << overTwoGiB;
+    }
+
+    void hugeLanguageFileIsRefused()
+    {
+        QFETCH(bool, imported);
+        QFETCH(qint64, size);
+        const QString languageFolder = fixture.inside(QStringLiteral("language"));
+        QVERIFY(QDir().mkdir(languageFolder));
+        LanguageTable table(languageFolder + QLatin1Char('/'));
+        const QByteArray ini("English");
+        TestSupport::writeFile(table.iniPath(), ini);
+        const QJsonDocument texts(QJsonObject{{QStringLiteral("New"), QStringLiteral("New")}});
+        table.setLanguageData(texts);
+        const QStringList entriesBefore = entries(languageFolder);
+        const QString huge = fixture.inside(QStringLiteral("Huge.json"));
+        makeSparseFile(huge, size);
+
+        QString error;
+        QString name;
+        const bool loaded = imported ? table.importLanguageFile(huge, &name, &error) : table.loadLanguageFile(huge, &error);
+
+        QVERIFY(!loaded);
+        QVERIFY2(error.contains(tooLarge), qPrintable(error));
+        QVERIFY2(error.indexOf(chooseAnotherFile) > error.indexOf(tooLarge), qPrintable(error));
+        QCOMPARE(table.languageDocument(), texts);
+        QCOMPARE(entries(languageFolder), entriesBefore);
+        QCOMPARE(TestSupport::readFile(table.iniPath()), ini);
     }
 
     void successOrCancelShowsNothing_data()

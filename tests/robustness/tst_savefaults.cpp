@@ -8,7 +8,9 @@ using TestSupport::readFile;
 
 namespace {
 
-enum class Fault { FullDisk, ReadOnlyFolder, FolderTarget, PipeTarget, LinkToFolderTarget };
+// SyncFails and CloseFails: the system takes every write, then reports the error only when the file is
+// synced or closed, as network shares and quotas do.
+enum class Fault { FullDisk, ReadOnlyFolder, SyncFails, CloseFails, FolderTarget, PipeTarget, LinkToFolderTarget };
 
 } // namespace
 
@@ -26,6 +28,8 @@ class SaveFaultsTest : public QObject
         switch (fault) {
         case Fault::FullDisk:
         case Fault::ReadOnlyFolder:
+        case Fault::SyncFails:
+        case Fault::CloseFails:
             TestSupport::writeFile(target, fixture.oldContent);
             break;
         case Fault::FolderTarget:
@@ -53,6 +57,12 @@ class SaveFaultsTest : public QObject
                 TestSupport::click(QStringLiteral("saveButton"));
             }
             QFile::setPermissions(fixture.folder, writableFolder | readOnlyFolder);
+        } else if (fault == Fault::SyncFails || fault == Fault::CloseFails) {
+            expectFaultLibrary();
+            const PreloadedFault late(fault == Fault::SyncFails ? FileFaultVariables::syncFailsIn
+                                                                : FileFaultVariables::closeFailsIn,
+                                      QFileInfo(fixture.folder).canonicalFilePath());
+            TestSupport::click(QStringLiteral("saveButton"));
         } else {
             TestSupport::click(QStringLiteral("saveButton"));
         }
@@ -74,13 +84,20 @@ private slots:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<bool>("overwritesOpenedFile");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk, opened file") << Fault::FullDisk << true << reasonText(EFBIG);
-        QTest::newRow("full disk, new document") << Fault::FullDisk << false << reasonText(EFBIG);
-        QTest::newRow("read-only folder, opened file") << Fault::ReadOnlyFolder << true << reasonText(EACCES);
-        QTest::newRow("read-only folder, new document") << Fault::ReadOnlyFolder << false << reasonText(EACCES);
-        QTest::newRow("folder as target") << Fault::FolderTarget << false << notRegular;
-        QTest::newRow("pipe as target") << Fault::PipeTarget << false << notRegular;
-        QTest::newRow("link to a folder as target") << Fault::LinkToFolderTarget << false << notRegular;
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("full disk, opened file") << Fault::FullDisk << true << reasonText(EFBIG) << freeSomeSpace;
+        QTest::newRow("full disk, new document") << Fault::FullDisk << false << reasonText(EFBIG) << freeSomeSpace;
+        QTest::newRow("read-only folder, opened file")
+            << Fault::ReadOnlyFolder << true << reasonText(EACCES) << chooseAnotherFolder;
+        QTest::newRow("read-only folder, new document")
+            << Fault::ReadOnlyFolder << false << reasonText(EACCES) << chooseAnotherFolder;
+        QTest::newRow("sync fails, opened file") << Fault::SyncFails << true << reasonText(EIO) << chooseAnotherFolder;
+        QTest::newRow("sync fails, new document") << Fault::SyncFails << false << reasonText(EIO) << chooseAnotherFolder;
+        QTest::newRow("close fails, opened file") << Fault::CloseFails << true << reasonText(ENOSPC) << freeSomeSpace;
+        QTest::newRow("close fails, new document") << Fault::CloseFails << false << reasonText(ENOSPC) << freeSomeSpace;
+        QTest::newRow("folder as target") << Fault::FolderTarget << false << notRegular << chooseAnotherName;
+        QTest::newRow("pipe as target") << Fault::PipeTarget << false << notRegular << chooseAnotherName;
+        QTest::newRow("link to a folder as target") << Fault::LinkToFolderTarget << false << notRegular << chooseAnotherName;
     }
 
     void failedSaveChangesNothing()
@@ -88,6 +105,7 @@ private slots:
         QFETCH(Fault, fault);
         QFETCH(bool, overwritesOpenedFile);
         QFETCH(QString, reason);
+        QFETCH(QString, advice);
         const QString target = fixture.inside(QStringLiteral("site.json"));
         prepare(fault, target);
         if (overwritesOpenedFile)
@@ -104,12 +122,12 @@ private slots:
         saveUnder(fault);
 
         QVERIFY(!FileDialog::hasPendingAnswers());
-        expectOneWarning(target, reason);
+        expectOneWarning(target, reason, advice);
         compareState(windowState(), before);
         // No temporary file stays behind.
         QCOMPARE(entries(fixture.folder), entriesBefore);
         const QFileInfo left(target);
-        if (fault == Fault::FullDisk || fault == Fault::ReadOnlyFolder)
+        if (fault != Fault::FolderTarget && fault != Fault::PipeTarget && fault != Fault::LinkToFolderTarget)
             QCOMPARE(readFile(target), fixture.oldContent);
         else
             QVERIFY(left.exists() && !left.isFile());
