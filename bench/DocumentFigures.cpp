@@ -23,100 +23,135 @@ Figure newDocument(Bench& bench, const QString& refrigerant)
     return measure({withWindow, bare}, bench.repetitions);
 }
 
-// Opens the document that the full walk saved, a complete configuration.
-QList<Figure> openAndSave(Bench& bench, const QByteArray& document)
+void openThroughToolBar(MainDialog* window, const QString& path, QStringList& shortcuts)
+{
+    FileDialog::setNextFileName(path);
+    window->on_openButton_clicked();
+    if (window->currentFilePath() != path)
+        shortcuts.append(QStringLiteral("Open refused"));
+    FileDialog::clearAnswers();
+    settle();
+}
+
+// Saves through the tool bar as a user does; where the window refuses, writes the file directly so that
+// the run goes on, and says so in shortcuts.
+void saveThroughToolBar(MainDialog* window, const QString& path, QStringList& shortcuts)
+{
+    window->on_saveButton_clicked();
+    if (!QFile::exists(path)) {
+        shortcuts.append(QStringLiteral("Save refused, steps incomplete: saveJsonFile timed"));
+        FileDialog::clearAnswers();
+        window->saveJsonFile(path);
+    }
+    settle();
+}
+
+// From New to Save, every page with the choices a complete configuration needs; where a step stays
+// incomplete, it moves on by the stack and says so in shortcuts.
+void walkToSave(MainDialog* window, const QString& path, QStringList& shortcuts)
+{
+    window->on_newButton_clicked();
+    settle();
+    Route::chooseRefrigerant(window, QStringLiteral("R32"));
+    if (window->step1Done) {
+        window->on_dipSwitchButton_clicked();
+    } else {
+        shortcuts.append(QStringLiteral("step 1 incomplete"));
+        showStep(window, DipSwitchPage);
+    }
+    settle();
+    Route::chooseEquipment(window);
+    if (window->step2Done) {
+        window->on_settingButton_clicked();
+    } else {
+        shortcuts.append(QStringLiteral("step 2 incomplete"));
+        showStep(window, SettingPage);
+        Route::selectTab(window, FunctionTab);
+    }
+    settle();
+    Route::selectTab(window, UserTab);
+    Route::chooseDateAndTheme(window);
+    Route::selectTab(window, ServiceTab);
+    Route::selectTab(window, InstallationTab);
+    expandSections(window);
+    window->on_validationButton_clicked();
+    settle();
+    FileDialog::setNextFileName(path);
+    saveThroughToolBar(window, path, shortcuts);
+    FileDialog::clearAnswers();
+}
+
+void backToStart(Bench& bench, const QString& path)
+{
+    QFile::remove(path);
+    showStep(bench.window, StartPage);
+    collapseSections(bench.window);
+}
+
+// A complete configuration as the walk saves it, made untimed, so that the figures that open and save one
+// need no other figure to have run; empty when the walk could not complete it.
+QByteArray completeConfiguration(Bench& bench)
+{
+    const QString path = bench.folder + QStringLiteral("/complete.json");
+    QStringList shortcuts;
+    walkToSave(bench.window, path, shortcuts);
+    QFile file(path);
+    const QByteArray content = shortcuts.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    backToStart(bench, path);
+    return content;
+}
+
+// A measured figure that had to take shortcuts did not time what it names.
+void noteShortcuts(Figure& figure, QStringList shortcuts)
+{
+    if (figure.skipped)
+        return;
+    shortcuts.removeDuplicates();
+    figure.note = shortcuts.join(QStringLiteral("; "));
+    figure.incomplete = !shortcuts.isEmpty();
+}
+
+// Opens a complete configuration, then saves it over its file.
+QList<Figure> openAndSave(Bench& bench, const QByteArray& complete)
 {
     const QString path = bench.folder + QStringLiteral("/opened.json");
     const QString barePath = bench.folder + QStringLiteral("/bare.json");
-    QJsonDocument parsed;
-    bool saveRefused = false;
+    const QJsonDocument parsed = QJsonDocument::fromJson(complete);
+    const QStringList missing =
+        complete.isEmpty() ? QStringList{QStringLiteral("no complete configuration to open")} : QStringList();
 
+    QStringList openShortcuts = missing;
     Action open{QStringLiteral("Open (tool bar, file dialog answered)"),
-                [&bench, path] {
-                    FileDialog::setNextFileName(path);
-                    bench.window->on_openButton_clicked();
-                    settle();
-                },
-                [&bench, path, document] {
-                    Bare::write(QJsonDocument::fromJson(document), path);
+                [&bench, &openShortcuts, path] { openThroughToolBar(bench.window, path, openShortcuts); },
+                [&bench, path, parsed] {
+                    Bare::write(parsed, path);
                     showStep(bench.window, StartPage);
                 }};
-    Action parse{QStringLiteral("QJsonDocument::fromJson of the same bytes"),
-                 [&parsed, path] { parsed = Bare::parse(path); }, {}};
-    QList<Figure> figures{measure({open, parse}, bench.repetitions)};
+    Action parse{QStringLiteral("QJsonDocument::fromJson of the same bytes"), [path] { Bare::parse(path); }, {}};
+    Figure opened = measure({open, parse}, bench.repetitions);
+    noteShortcuts(opened, openShortcuts);
 
-    // Save writes over the opened file without asking; it does nothing until all steps are complete.
+    // The window holds the opened file whichever figures ran before; Save writes over it without asking.
+    QStringList shortcuts = missing;
+    Bare::write(parsed, path);
+    openThroughToolBar(bench.window, path, shortcuts);
     Action save{QStringLiteral("Save (tool bar) of the opened document"),
-                [&bench, &saveRefused, path] {
-                    bench.window->on_saveButton_clicked();
-                    if (!QFile::exists(path)) {
-                        saveRefused = true;
-                        bench.window->saveJsonFile(path);
-                    }
-                    settle();
-                },
+                [&bench, &shortcuts, path] { saveThroughToolBar(bench.window, path, shortcuts); },
                 [path] { QFile::remove(path); }};
     Action write{QStringLiteral("toJson(Compact) written atomically"),
-                 [&parsed, barePath] { Bare::write(parsed, barePath); }, [barePath] { QFile::remove(barePath); }};
+                 [parsed, barePath] { Bare::write(parsed, barePath); }, [barePath] { QFile::remove(barePath); }};
     Figure saved = measure({save, write}, bench.repetitions);
-    if (saveRefused)
-        saved.note = QStringLiteral("Save refused, steps incomplete: saveJsonFile timed");
-    figures.append(saved);
-    FileDialog::clearAnswers();
-    return figures;
+    noteShortcuts(saved, shortcuts);
+    return {opened, saved};
 }
 
-Figure fullWalk(Bench& bench, QByteArray& saved)
+Figure fullWalk(Bench& bench)
 {
     const QString path = bench.folder + QStringLiteral("/walk.json");
     QStringList shortcuts;
-    auto note = [&shortcuts](const QString& text) {
-        if (!shortcuts.contains(text))
-            shortcuts.append(text);
-    };
     Action walk{QStringLiteral("Full walk: New, R32, every page with the choices a complete configuration needs, Save"),
-                [&bench, &note, path] {
-                    MainDialog* window = bench.window;
-                    window->on_newButton_clicked();
-                    settle();
-                    Route::chooseRefrigerant(window, QStringLiteral("R32"));
-                    if (window->step1Done) {
-                        window->on_dipSwitchButton_clicked();
-                    } else {
-                        note(QStringLiteral("step 1 incomplete"));
-                        showStep(window, DipSwitchPage);
-                    }
-                    settle();
-                    Route::chooseEquipment(window);
-                    if (window->step2Done) {
-                        window->on_settingButton_clicked();
-                    } else {
-                        note(QStringLiteral("step 2 incomplete"));
-                        showStep(window, SettingPage);
-                        Route::selectTab(window, FunctionTab);
-                    }
-                    settle();
-                    Route::selectTab(window, UserTab);
-                    Route::chooseDateAndTheme(window);
-                    Route::selectTab(window, ServiceTab);
-                    Route::selectTab(window, InstallationTab);
-                    expandSections(window);
-                    window->on_validationButton_clicked();
-                    settle();
-                    FileDialog::setNextFileName(path);
-                    window->on_saveButton_clicked();
-                    if (!QFile::exists(path)) {
-                        note(QStringLiteral("Save refused, steps incomplete: saveJsonFile timed"));
-                        FileDialog::clearAnswers();
-                        window->saveJsonFile(path);
-                    }
-                    settle();
-                },
-                [&bench, path] {
-                    QFile::remove(path);
-                    showStep(bench.window, StartPage);
-                    collapseSections(bench.window);
-                }};
+                [&bench, &shortcuts, path] { walkToSave(bench.window, path, shortcuts); },
+                [&bench, path] { backToStart(bench, path); }};
     Action bare{QStringLiteral("the same pages' bare forms shown, default parsed, document written"),
                 [&bench, path] {
                     QWidget* window = bench.bareWindow;
@@ -135,11 +170,7 @@ Figure fullWalk(Bench& bench, QByteArray& saved)
                     selectTab(bench.bareWindow, FunctionTab);
                 }};
     Figure figure = measure({walk, bare}, bench.repetitions, Target{Target::MillisecondsBelow, 150});
-    figure.note = shortcuts.join(QStringLiteral("; "));
-    FileDialog::clearAnswers();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        saved = file.readAll();
+    noteShortcuts(figure, shortcuts);
     return figure;
 }
 
@@ -148,9 +179,7 @@ Figure fullWalk(Bench& bench, QByteArray& saved)
 QList<Figure> documentFigures(Bench& bench)
 {
     QList<Figure> figures{newDocument(bench, QStringLiteral("R410")), newDocument(bench, QStringLiteral("R32"))};
-    QByteArray saved;
-    const Figure walk = fullWalk(bench, saved);
-    figures.append(openAndSave(bench, saved.isEmpty() ? bench.r32Document : saved));
-    figures.append(walk);
+    figures.append(openAndSave(bench, completeConfiguration(bench)));
+    figures.append(fullWalk(bench));
     return figures;
 }

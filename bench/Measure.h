@@ -40,6 +40,7 @@ struct Figure
     QString note;
     bool breakdown = false; // a part of the figure above, shown to find costs; it has no baseline
     bool skipped = false;   // left out by the filter
+    bool incomplete = false; // could not set up the state it names; the note says what it timed instead
 };
 
 // One action to time; prepare runs untimed before it at every repetition.

@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "BareWindow.h"
 #include "app/MainDialog.h"
+#include "pagekit/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,10 +18,13 @@ namespace {
 
 int diagnostics = 0;
 
-// The program drops every message after its start; so does the bench, counting them.
-void countMessage(QtMsgType, const QMessageLogContext&, const QString&)
+// The program drops every message after its start; so does the bench, counting them, except the one
+// that ends the run.
+void countMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     ++diagnostics;
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "kestrel_bench: %s\n", qPrintable(message));
 }
 
 // The program's own fonts, as its start registers them, so that texts are laid out alike.
@@ -65,6 +69,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Korvel configurator"));
     qInstallMessageHandler(countMessage);
     useProgramFonts();
+    // A box would wait for a user that an offscreen run does not have; one that shows is reported below.
+    MessageBox::setDefaultAnswer(QMessageBox::Ok);
 
     QTemporaryDir folder;
     Bench bench;
@@ -81,12 +87,13 @@ int main(int argc, char** argv)
             .size();
     const QString loadBefore = loadAverage();
 
+    // First, while no other window holds the page services.
+    QList<Figure> figures = startFigures(bench);
+
     MainDialog window;
     window.show();
     settleShown(&window);
     bench.window = &window;
-
-    QList<Figure> figures = startFigures(bench);
     QWidget* bareWindow = BareWindow::build(bareForms(), bench.languageCount);
     bareWindow->show();
     settleShown(bareWindow);
@@ -102,5 +109,18 @@ int main(int argc, char** argv)
         << QThread::idealThreadCount() << " threads; load average " << loadBefore << " before, " << loadAverage()
         << " after; " << diagnostics << " diagnostics dropped.\n\n"
         << figureTable(figures);
-    return 0;
+    out.flush();
+    // Times are not judged here; a figure that did not time what it names, or a failure shown to the user,
+    // is a broken run.
+    int incomplete = 0;
+    for (const Figure& figure : figures) {
+        if (figure.incomplete) {
+            std::fprintf(stderr, "kestrel_bench: %s: %s\n", qPrintable(figure.subject.name), qPrintable(figure.note));
+            ++incomplete;
+        }
+    }
+    const QStringList boxes = MessageBox::shownTexts();
+    for (const QString& text : boxes)
+        std::fprintf(stderr, "kestrel_bench: a message box showed: %s\n", qPrintable(text));
+    return incomplete || !boxes.isEmpty() ? 1 : 0;
 }

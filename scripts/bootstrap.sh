@@ -28,6 +28,7 @@ case "$mode" in
   test)
     cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DKESTREL_BUILD_BENCH=ON
     cmake --build build-tests -j"$jobs"
+    # The suite includes one run of the benchmark (kestrel_bench_runs), which must finish; no time is judged.
     (cd build-tests && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
     # The same tests again under the address and undefined-behaviour sanitizers.
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
