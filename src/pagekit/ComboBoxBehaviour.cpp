@@ -3,10 +3,11 @@
 #include "pagekit/DimmedLook.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QStyle>
-#include <QCoreApplication>
 #include <QEvent>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -20,11 +21,33 @@ QString disabledTextRule()
     return QStringLiteral("\nQComboBox:disabled {\n\tcolor: ") + DimmedLook::textColour() + QStringLiteral(";\n}");
 }
 
-// A box under a sheet opens its list as a column over the current item, as tall as the screen allows, and
-// ignores its count of visible rows; with this rule it drops the list down below itself, that many rows high.
-QString dropDownListRule()
+// The desktop style opens a box's list as a column over the current item, as tall as the screen allows,
+// and ignores its count of visible rows; under this style every list drops down below its box instead,
+// that many rows high. A style sheet rule would do the same, but setting a sheet on each box as it is
+// polished polishes it again, which made start-up half as slow again.
+class DropDownListStyle : public QProxyStyle
 {
-    return QStringLiteral("\nQComboBox {\n\tcombobox-popup: 0;\n}");
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Wraps the application's style, whichever the desktop or the command line chose, once, as the first
+// widget is polished: the style exists by then, and no widget needs polishing again.
+void useDropDownLists()
+{
+    static bool installed = false;
+    if (installed || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    installed = true;
+    QApplication::setStyle(new DropDownListStyle(QApplication::style()));
 }
 
 // Setting a sheet on a polished box polishes it again: a rule is added once.
@@ -57,6 +80,8 @@ bool ComboBoxBehaviour::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::Polish && type != QEvent::Wheel && type != QEvent::EnabledChange)
         return false;
+    if (type == QEvent::Polish)
+        useDropDownLists();
     auto* combo = qobject_cast<QComboBox*>(watched);
     if (!combo)
         return false;
@@ -82,9 +107,6 @@ void ComboBoxBehaviour::polish(QComboBox* combo)
     if (combo->focusPolicy() == Qt::WheelFocus)
         combo->setFocusPolicy(Qt::StrongFocus);
     combo->setMaxVisibleItems(maximumListRows);
-    appendRule(combo, dropDownListRule());
-    // A list made while the box opened as a column has its scroll bar turned off.
-    combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate())) {
         combo->setItemDelegate(new QStyledItemDelegate(combo));
         QAbstractItemView* view = combo->view();
