@@ -260,11 +260,28 @@ bool LanguageTable::importLanguageFile(const QString& path, QString* name, QStri
     const QString problem = nameProblem(languageName);
     if (!problem.isEmpty())
         return fail(error, problem);
+    // The file goes into the folder before language.ini names it, so that language.ini never names a file
+    // that is not in place. When language.ini then cannot be written, the folder's old file of that name is
+    // put back (or the new one removed): one failed write leaves the folder byte for byte as it was.
+    const QString target = languageFilePath(languageName);
+    const bool copies = !isSameFile(path, target);
+    std::optional<QByteArray> previous;
+    // Anything but a regular file in the way is refused by the copy itself.
+    if (copies && QFileInfo(target).isFile()) {
+        QByteArray old;
+        QString reason;
+        if (!AppFiles::readRegularFile(target, &old, &reason))
+            return fail(error, tr("The language folder's \"%1\" cannot be read, so it could not be put back "
+                                  "after a failure: %2").arg(target, reason));
+        previous = old;
+    }
     if (!storeInFolder(languageName, content, path, error))
         return false;
     QString reason;
-    if (!writeLanguageName(iniPath(), languageName, &reason))
-        return fail(error, tr("\"%1\" could not be written: %2").arg(iniPath(), reason));
+    if (!writeLanguageName(iniPath(), languageName, &reason)) {
+        const QString failure = tr("\"%1\" could not be written: %2").arg(iniPath(), reason);
+        return fail(error, failure + (copies ? putBack(target, previous, content) : QString()));
+    }
     setLanguageData(document);
     if (name)
         *name = languageName;
@@ -286,6 +303,20 @@ bool LanguageTable::saveLanguageFile(const QString& path, QString* error)
     if (!storeInFolder(name, content, path, &folderError))
         return fail(error, tr("\"%1\" was written. %2").arg(path, folderError));
     return true;
+}
+
+QString LanguageTable::putBack(const QString& target, const std::optional<QByteArray>& previous,
+                               const QByteArray& stored) const
+{
+    if (previous && *previous == stored)
+        return QString();
+    QString reason;
+    if (previous ? AppFiles::writeAtomically(target, *previous, &reason) : QFile::remove(target))
+        return QString();
+    if (!previous)
+        reason = tr("It could not be removed.");
+    return QLatin1Char(' ') + tr("The language folder's \"%1\" now holds the imported texts and could not be "
+                                "put back: %2").arg(target, reason);
 }
 
 bool LanguageTable::storeInFolder(const QString& name, const QByteArray& content, const QString& source,

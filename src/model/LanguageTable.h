@@ -68,6 +68,9 @@ public:
 private:
     // Puts the content into the folder under the name unless the source already is that file.
     bool storeInFolder(const QString& name, const QByteArray& content, const QString& source, QString* error) const;
+    // Puts the folder file's previous content back after a failure (removes it when there was none); empty
+    // when that worked, otherwise a sentence saying what the folder now holds.
+    QString putBack(const QString& target, const std::optional<QByteArray>& previous, const QByteArray& stored) const;
 
     QString m_folder;
     QJsonDocument m_languageDocument;

@@ -23,6 +23,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using TestSupport::languageFolder;
 using TestSupport::readFile;
@@ -65,6 +66,26 @@ private:
 };
 
 const rlim_t nearlyFullDisk = 16;
+
+const uid_t unprivilegedUser = 65534;
+
+// Root's rights end while it lives: the effective user becomes an unprivileged one (root's group stays).
+class Unprivileged
+{
+public:
+    Unprivileged()
+    {
+        if (seteuid(unprivilegedUser) != 0)
+            qFatal("cannot drop privileges");
+    }
+    ~Unprivileged()
+    {
+        if (seteuid(0) != 0)
+            qFatal("cannot regain privileges");
+    }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+};
 
 // Everything a failed language action must leave as it was.
 struct Snapshot
@@ -296,33 +317,54 @@ private slots:
         QCOMPARE(buttonText("newButton"), QStringLiteral("Ny"));
     }
 
-    // language.ini is a folder here, so it cannot be written.
+    // language.ini cannot be written while the language file could be: the folder must end as it began.
     void unwritableLanguageIniChangesNothing_data()
     {
-        QTest::addColumn<bool>("import");
-        QTest::newRow("choosing a row") << false;
-        QTest::newRow("importing") << true;
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("iniFault");
+        QTest::newRow("choosing a row, language.ini a folder") << "choose" << "" << "folder";
+        QTest::newRow("importing the folder's language as it is, language.ini a folder") << "import" << "Dansk.json" << "folder";
+        QTest::newRow("importing a new language, language.ini a folder") << "import" << "Svenska.json" << "folder";
+        QTest::newRow("importing over the folder's English, language.ini a folder") << "import" << "English.json" << "folder";
+        QTest::newRow("importing a new language, language.ini another user's") << "import" << "Svenska.json" << "owner";
+        QTest::newRow("importing over the folder's English, language.ini another user's") << "import" << "English.json" << "owner";
     }
 
     void unwritableLanguageIniChangesNothing()
     {
-        QFETCH(bool, import);
+        QFETCH(QString, action);
+        QFETCH(QString, picked);
+        QFETCH(QString, iniFault);
         writeFile(folderPath("Dansk.json"), dansk);
-        writeFile(elsewherePath("Dansk.json"), dansk);
+        writeFile(elsewherePath(picked.isEmpty() ? "Dansk.json" : picked), dansk);
         restart();
-        QVERIFY(QFile::remove(folderPath("language.ini")));
-        QVERIFY(QDir().mkpath(folderPath("language.ini")));
-        const Snapshot before = snapshot();
-        if (import) {
-            importThroughThePanel(elsewherePath("Dansk.json"));
+        if (iniFault == "folder") {
+            QVERIFY(QFile::remove(folderPath("language.ini")));
+            QVERIFY(QDir().mkpath(folderPath("language.ini")));
         } else {
-            auto* list = currentPanel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
-            currentPanel()->on_listWidget_itemClicked(list->item(0));
+            // A shared folder: the user may put files in and replace their own, but not root's language.ini.
+            QCOMPARE(chmod(QFile::encodeName(languageFolder()).constData(), 01777), 0);
+            QCOMPARE(chmod(QFile::encodeName(elsewhere->path()).constData(), 0755), 0);
+            QCOMPARE(chown(QFile::encodeName(folderPath("English.json")).constData(), unprivilegedUser, unprivilegedUser), 0);
+        }
+        const Snapshot before = snapshot();
+        {
+            const std::unique_ptr<Unprivileged> user(iniFault == "owner" ? new Unprivileged : nullptr);
+            if (action == "import") {
+                importThroughThePanel(elsewherePath(picked));
+            } else {
+                auto* list = currentPanel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
+                currentPanel()->on_listWidget_itemClicked(list->item(0));
+            }
         }
         QCOMPARE(snapshot(), before);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
         QVERIFY2(MessageBox::shownTexts().first().contains(folderPath("language.ini")),
                  qPrintable(MessageBox::shownTexts().first()));
+        QCOMPARE(buttonText("newButton"), QStringLiteral("New"));
+        restart();
+        QCOMPARE(buttonText("newButton"), QStringLiteral("New"));
     }
 
     void cancelledImportSaysNothing()
