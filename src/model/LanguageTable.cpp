@@ -34,6 +34,11 @@ bool fail(QString* error, const QString& reason)
     return false;
 }
 
+QString notTextsRefusal()
+{
+    return tr("Its content is not a JSON object of texts.");
+}
+
 QString languageIniRefusal()
 {
     return tr("It is language.ini or leads to it, and language.ini holds only the name of the current language.");
@@ -232,6 +237,18 @@ bool LanguageTable::loadLanguage(const QString& name)
     return isUsableName(name) && loadLanguageFile(languageFilePath(name));
 }
 
+QString LanguageTable::languageProblem(const QString& name) const
+{
+    const QString problem = nameProblem(name);
+    if (!problem.isEmpty())
+        return problem;
+    QByteArray content;
+    QString reason;
+    if (!AppFiles::readRegularFile(languageFilePath(name), &content, &reason))
+        return reason;
+    return QJsonDocument::fromJson(content).isObject() ? QString() : notTextsRefusal();
+}
+
 bool LanguageTable::loadLanguageFile(const QString& path, QString* error)
 {
     QByteArray content;
@@ -255,7 +272,7 @@ bool LanguageTable::importLanguageFile(const QString& path, QString* name, QStri
         return false;
     const QJsonDocument document = QJsonDocument::fromJson(content);
     if (!document.isObject())
-        return fail(error, tr("Its content is not a JSON object of texts."));
+        return fail(error, notTextsRefusal());
     const QString languageName = languageNameOf(path);
     const QString problem = nameProblem(languageName);
     if (!problem.isEmpty())

@@ -54,6 +54,9 @@ public:
     // Makes the named file of the folder the current language; false when the name is unusable or the
     // file cannot be opened.
     bool loadLanguage(const QString& name);
+    // Why the named language of the folder would not load as a language (a name the loader refuses, no such
+    // file, content that is no JSON object); empty when it would.
+    QString languageProblem(const QString& name) const;
     // Makes a language file current, wherever it is; false when it is no regular file or cannot be read.
     bool loadLanguageFile(const QString& path, QString* error = nullptr);
     static bool writeLanguageName(const QString& iniPath, const QString& name, QString* error);

@@ -3,6 +3,7 @@
 #include "pages/language/LanguageMenu.h"
 #include "pages/language/LetterItem.h"
 #include "app/MainDialog.h"
+#include "pagekit/MessageBox.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestSupport.h"
@@ -40,6 +41,20 @@ QStringList rowNames(LanguageMenu* menu)
     for (int i = 0; i < list->count(); ++i)
         names.append(qobject_cast<LanguageItem*>(list->itemWidget(list->item(i)))->languageName());
     return names;
+}
+
+// Clicks the row's name in the shown panel, as the user does.
+void clickRow(const QString& name)
+{
+    auto* list = panel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
+    for (int i = 0; i < list->count(); ++i) {
+        auto* row = qobject_cast<LanguageItem*>(list->itemWidget(list->item(i)));
+        if (row->languageName() == name) {
+            QTest::mouseClick(row->findChild<QLabel*>(QStringLiteral("labelLanguage")), Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no row %1").arg(name)));
 }
 
 void openPanel()
@@ -130,6 +145,57 @@ private slots:
         // The next press on the language box opens the panel again rather than closing it.
         openPanel();
         QVERIFY(panel()->isVisible());
+    }
+
+    // A row whose language would not load is listed, but choosing it changes nothing and says why.
+    void choosingALanguageThatWouldNotLoadIsRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("an upper-case suffix: no file of the name") << "" << QByteArray() << "deutsch.JSON";
+        QTest::newRow("not JSON") << "Broken.json" << QByteArray("not json") << "Broken";
+        QTest::newRow("an empty file") << "Empty.json" << QByteArray() << "Empty";
+        QTest::newRow("a top-level array") << "Array.json" << QByteArray(R"([{"New":"x"}])") << "Array";
+        QTest::newRow("a backslash in the name") << "a\\b.json" << QByteArray(R"({"New":"x"})") << "a\\b";
+        QTest::newRow("a tab in the name") << "Tab\there.json" << QByteArray(R"({"New":"x"})") << "Tab\there";
+    }
+
+    void choosingALanguageThatWouldNotLoadIsRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, row);
+        if (!file.isEmpty())
+            writeFile(languageFolder() + QLatin1Char('/') + file, content);
+        g_mainDialog->reloadLanguageMenu();
+        const QStringList rows = rowNames(panel());
+        const QVariantMap texts = g_mainDialog->languageData();
+        auto* label = TestSupport::widget<QLabel>(QStringLiteral("labelCurrentLanguage"));
+        const QString labelBefore = label->text();
+        openPanel();
+        clickRow(row);
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        const QString shown = MessageBox::shownTexts().first();
+        QVERIFY2(shown.contains(languageFolder() + QLatin1Char('/') + row + ".json"), qPrintable(shown));
+        QVERIFY2(shown.contains("Choose another language"), qPrintable(shown));
+        QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("English"));
+        QCOMPARE(label->text(), labelBefore);
+        QCOMPARE(g_mainDialog->languageData(), texts);
+        QCOMPARE(newButtonText(), QStringLiteral("New"));
+        QCOMPARE(rowNames(panel()), rows);
+        WindowFixture::freshWindow();
+        QCOMPARE(newButtonText(), QStringLiteral("New"));
+    }
+
+    void choosingARowOfTheShownPanel()
+    {
+        openPanel();
+        clickRow(QStringLiteral("Espanol"));
+        QCOMPARE(MessageBox::shownTexts(), QStringList());
+        QCOMPARE(newButtonText(), QStringLiteral("Nuevo"));
+        QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("Espanol"));
     }
 
     void modifyLoadsWithoutReTexting()
