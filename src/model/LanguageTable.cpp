@@ -305,7 +305,22 @@ bool LanguageTable::importLanguageFile(const QString& path, QString* name, QStri
     return true;
 }
 
-bool LanguageTable::saveLanguageFile(const QString& path, QString* error)
+QString LanguageTable::replacedLanguageFile(const QString& path, const QByteArray& content) const
+{
+    const QString name = languageNameOf(path);
+    if (!isUsableName(name))
+        return QString();
+    const QString target = languageFilePath(name);
+    if (!QFileInfo(target).isFile() || landingPath(target) == landingPath(path))
+        return QString();
+    QByteArray held;
+    // A file that cannot be read may hold anything: better to ask.
+    if (AppFiles::readRegularFile(target, &held) && held == content)
+        return QString();
+    return target;
+}
+
+bool LanguageTable::saveLanguageFile(const QString& path, const QJsonDocument& document, QString* error)
 {
     const QString name = languageNameOf(path);
     const QString problem = nameProblem(name);
@@ -313,7 +328,7 @@ bool LanguageTable::saveLanguageFile(const QString& path, QString* error)
         return fail(error, problem);
     if (isLanguageIni(path))
         return fail(error, languageIniRefusal());
-    const QByteArray content = m_languageDocument.toJson();
+    const QByteArray content = document.toJson();
     if (!AppFiles::writeAtomically(path, content, error))
         return false;
     QString folderError;

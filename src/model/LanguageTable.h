@@ -64,9 +64,12 @@ public:
     // Checks the file, puts it into the folder, names it in language.ini and makes it current; on failure
     // nothing changes and error says why.
     bool importLanguageFile(const QString& path, QString* name, QString* error);
-    // Writes the current language to the path and into the folder under the path's language name; on
-    // failure language.ini and the table stay as they were and error says why.
-    bool saveLanguageFile(const QString& path, QString* error);
+    // The folder file holding other texts that a save of the content to the path would replace, when the
+    // path is not that file itself; empty when there is none.
+    QString replacedLanguageFile(const QString& path, const QByteArray& content) const;
+    // Writes the language to the path and into the folder under the path's language name; on failure
+    // language.ini and the table stay as they were and error says why.
+    bool saveLanguageFile(const QString& path, const QJsonDocument& document, QString* error);
 
 private:
     // Puts the content into the folder under the name unless the source already is that file.

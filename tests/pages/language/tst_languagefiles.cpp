@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -473,6 +474,61 @@ private slots:
         restart();
         QCOMPARE(buttonText("newButton"), QStringLiteral("Fresh"));
         QCOMPARE(labelText("labelCurrentLanguage"), name);
+    }
+
+    // A Save elsewhere, or under another name than the folder file it puts in place, that would replace a
+    // different language of the folder asks first; No writes nothing and keeps the editor and its edits.
+    void editorSaveAsksBeforeReplacingAFolderLanguage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("elsewhere, No") << "English.json" << false;
+        QTest::newRow("elsewhere, Yes") << "English.json" << true;
+        QTest::newRow("in the folder under another file name, No") << "language/English.json.json" << false;
+        QTest::newRow("in the folder under another file name, Yes") << "language/English.json.json" << true;
+    }
+
+    void editorSaveAsksBeforeReplacingAFolderLanguage()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, yes);
+        path = path.startsWith("language/") ? folderPath(path.mid(9)) : elsewherePath(path);
+        const Snapshot before = snapshot();
+        MessageBox::setNextAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
+            editNew(editor, QStringLiteral("Fresh"));
+            clickSave(editor, path);
+            QCOMPARE(editor->isVisible(), !yes);
+            if (!yes) {
+                QCOMPARE(g_mainDialog->userLanguageMap().value("New").toString(), QStringLiteral("Fresh"));
+                auto* list = editor->findChild<QListWidget*>(QStringLiteral("listWidget"));
+                auto* row = qobject_cast<LetterItem*>(list->itemWidget(list->item(1)));
+                QCOMPARE(row->lineEditText(), QStringLiteral("Fresh"));
+            }
+        }));
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::shownTexts().first().contains(folderPath("English.json")),
+                 qPrintable(MessageBox::shownTexts().first()));
+        if (yes) {
+            QVERIFY(readFile(path).contains("\"New\": \"Fresh\""));
+            QCOMPARE(readFile(folderPath("English.json")), readFile(path));
+            QCOMPARE(buttonText("newButton"), QStringLiteral("Fresh"));
+        } else {
+            QCOMPARE(snapshot(), before);
+            QVERIFY(!QFileInfo::exists(path));
+            QCOMPARE(g_mainDialog->languageValue(QStringLiteral("New")), QStringLiteral("New"));
+        }
+    }
+
+    // Nothing to lose: the folder's English already holds what the Save writes.
+    void editorSaveOfTheSameTextsAsksNothing()
+    {
+        const QByteArray indented = QJsonDocument::fromJson(english).toJson();
+        writeFile(folderPath("English.json"), indented);
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) { clickSave(editor, elsewherePath("English.json")); }));
+        QCOMPARE(MessageBox::shownTexts(), QStringList());
+        QCOMPARE(readFile(elsewherePath("English.json")), indented);
+        QCOMPARE(readFile(folderPath("English.json")), indented);
     }
 
     // ---- language.ini at start
