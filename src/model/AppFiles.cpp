@@ -17,6 +17,11 @@ QString languageFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/language/");
 }
 
+QString userLanguageFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/language/");
+}
+
 QString desktopFolder()
 {
     QString folder = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);

@@ -13,10 +13,16 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString iniFileName = QStringLiteral("language.ini");
 const QString languageSuffix = QStringLiteral(".json");
+const QChar byteOrderMark(0xfeff);
 // The longest file name the file systems we run on allow.
 const int maximumNameBytes = 255;
 // QSaveFile follows at most this many links too.
@@ -62,6 +68,16 @@ QString landingPath(const QString& path)
     return (folder.isEmpty() ? QDir::cleanPath(info.absolutePath()) : folder) + QLatin1Char('/') + info.fileName();
 }
 
+// For the effective user, whom a test or a setuid start may have made another than the real one.
+bool isWritableFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    return faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+#else
+    return QFileInfo(folder).isWritable();
+#endif
+}
+
 bool isSameFile(const QString& first, const QString& second)
 {
     const QString canonical = QFileInfo(first).canonicalFilePath();
@@ -71,13 +87,32 @@ bool isSameFile(const QString& first, const QString& second)
 } // namespace
 
 LanguageTable::LanguageTable(const QString& folder)
-    : m_folder(folder)
+    : LanguageTable(folder, folder)
 {
+}
+
+LanguageTable::LanguageTable(const QString& ownFolder, const QString& programFolder)
+    : m_folder(ownFolder)
+    , m_programFolder(programFolder)
+{
+}
+
+LanguageTable LanguageTable::forProgram(const QString& programFolder, const QString& userFolder)
+{
+    if (!QFileInfo::exists(programFolder) || isWritableFolder(programFolder))
+        return LanguageTable(programFolder);
+    qCInfo(lcModel) << "the language folder" << programFolder << "cannot be written; the user's languages go to" << userFolder;
+    return LanguageTable(userFolder, programFolder);
 }
 
 QString LanguageTable::folder() const
 {
     return m_folder;
+}
+
+QString LanguageTable::programFolder() const
+{
+    return m_programFolder;
 }
 
 QString LanguageTable::iniPath() const
@@ -87,7 +122,26 @@ QString LanguageTable::iniPath() const
 
 QString LanguageTable::languageFilePath(const QString& name) const
 {
+    const QString own = ownFilePath(name);
+    const QString shipped = m_programFolder + name + languageSuffix;
+    return QFileInfo::exists(own) || !QFileInfo::exists(shipped) ? own : shipped;
+}
+
+QString LanguageTable::ownFilePath(const QString& name) const
+{
     return m_folder + name + languageSuffix;
+}
+
+bool LanguageTable::hasOwnFolder() const
+{
+    return m_folder != m_programFolder;
+}
+
+bool LanguageTable::makeOwnFolder(QString* error) const
+{
+    if (!hasOwnFolder() || QDir().mkpath(m_folder))
+        return true;
+    return fail(error, tr("The folder \"%1\" for your own languages could not be made.").arg(m_folder));
 }
 
 // ---- Lookups
@@ -193,6 +247,9 @@ QString LanguageTable::nameProblem(const QString& name)
         return tr("The language name \"%1\" holds \"/\" or \"\\\", which a language file's name cannot hold.").arg(name);
     if (hasControlCharacter(name))
         return tr("The language name holds a control character.");
+    // language.ini would lose it: a leading byte-order mark is dropped when the name is read back.
+    if (name.startsWith(byteOrderMark))
+        return tr("The language name begins with an invisible byte-order mark (U+FEFF), which language.ini cannot keep.");
     if (name.toUtf8().size() > maximumNameBytes)
         return tr("The language name is longer than 255 bytes.");
     return QString();
@@ -205,12 +262,29 @@ bool LanguageTable::isUsableName(const QString& name)
 
 bool LanguageTable::isLanguageIni(const QString& path) const
 {
-    return landingPath(path) == landingPath(iniPath());
+    const QString landing = landingPath(path);
+    return landing == landingPath(iniPath()) || landing == landingPath(m_programFolder + iniFileName);
 }
 
 QStringList LanguageTable::languageNames() const
 {
-    QStringList names = QDir(m_folder).entryList({QStringLiteral("*.JSON"), QStringLiteral("*.json")}, QDir::Files);
+    QStringList names = languageNamesIn(m_folder);
+    if (!hasOwnFolder())
+        return names;
+    // The user's language of a shipped name takes its place: one row, read from the user's folder.
+    for (const QString& shipped : languageNamesIn(m_programFolder)) {
+        if (!names.contains(shipped))
+            names.append(shipped);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const QString& first, const QString& second) {
+        return QString::compare(first, second, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+QStringList LanguageTable::languageNamesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.JSON"), QStringLiteral("*.json")}, QDir::Files);
     for (QString& name : names)
         name.remove(languageSuffix);
     return names;
@@ -230,6 +304,14 @@ std::optional<QString> LanguageTable::readLanguageName(const QString& iniPath)
     if (bytes.size() > maximumNameBytes || hasControlCharacter(name))
         return std::nullopt;
     return name;
+}
+
+std::optional<QString> LanguageTable::readChosenName(const QString& iniPath) const
+{
+    // Until the user chooses a language of their own, the choice shipped beside the program holds.
+    if (hasOwnFolder() && iniPath == this->iniPath() && !QFileInfo::exists(iniPath))
+        return readLanguageName(m_programFolder + iniFileName);
+    return readLanguageName(iniPath);
 }
 
 bool LanguageTable::loadLanguage(const QString& name)
@@ -258,9 +340,9 @@ bool LanguageTable::loadLanguageFile(const QString& path, QString* error)
     return true;
 }
 
-bool LanguageTable::writeLanguageName(const QString& iniPath, const QString& name, QString* error)
+bool LanguageTable::writeLanguageName(const QString& name, QString* error) const
 {
-    return AppFiles::writeAtomically(iniPath, name.toUtf8(), error);
+    return makeOwnFolder(error) && AppFiles::writeAtomically(iniPath(), name.toUtf8(), error);
 }
 
 bool LanguageTable::importLanguageFile(const QString& path, QString* name, QString* error)
@@ -280,7 +362,7 @@ bool LanguageTable::importLanguageFile(const QString& path, QString* name, QStri
     // The file goes into the folder before language.ini names it, so that language.ini never names a file
     // that is not in place. When language.ini then cannot be written, the folder's old file of that name is
     // put back (or the new one removed): one failed write leaves the folder byte for byte as it was.
-    const QString target = languageFilePath(languageName);
+    const QString target = ownFilePath(languageName);
     const bool copies = !isSameFile(path, target);
     std::optional<QByteArray> previous;
     // Anything but a regular file in the way is refused by the copy itself.
@@ -295,7 +377,7 @@ bool LanguageTable::importLanguageFile(const QString& path, QString* name, QStri
     if (!storeInFolder(languageName, content, path, error))
         return false;
     QString reason;
-    if (!writeLanguageName(iniPath(), languageName, &reason)) {
+    if (!writeLanguageName(languageName, &reason)) {
         const QString failure = tr("\"%1\" could not be written: %2").arg(iniPath(), reason);
         return fail(error, failure + (copies ? putBack(target, previous, content) : QString()));
     }
@@ -354,13 +436,13 @@ QString LanguageTable::putBack(const QString& target, const std::optional<QByteA
 bool LanguageTable::storeInFolder(const QString& name, const QByteArray& content, const QString& source,
                                   QString* error) const
 {
-    const QString target = languageFilePath(name);
+    const QString target = ownFilePath(name);
     if (isLanguageIni(target))
         return fail(error, tr("It cannot be put into the language folder as \"%1\": that leads to language.ini.").arg(target));
     if (isSameFile(source, target))
         return true;
     QString reason;
-    if (!AppFiles::writeAtomically(target, content, &reason))
+    if (!makeOwnFolder(&reason) || !AppFiles::writeAtomically(target, content, &reason))
         return fail(error, tr("It could not be put into the language folder as \"%1\": %2").arg(target, reason));
     return true;
 }

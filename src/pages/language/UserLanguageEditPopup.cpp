@@ -105,7 +105,7 @@ void UserLanguageEditPopup::on_saveButton_clicked()
     // The edits become the current language only once they are saved: a cancelled, declined or failed Save
     // leaves the texts in use as they were.
     const QJsonDocument edited = QJsonDocument::fromVariant(language().userLanguageMap());
-    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("Save"), AppFiles::languageFolder(),
+    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("Save"), language().folder(),
                                                      AppFiles::jsonFilter(QStringLiteral("Json File")), QStringLiteral("json"), false);
     if (path.isEmpty())
         return;

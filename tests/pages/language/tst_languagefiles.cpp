@@ -243,6 +243,7 @@ private slots:
         QTest::newRow("a top-level text") << "content:\"Ny\"" << "Text.json" << "";
         QTest::newRow("a backslash in the name") << "content:{}" << "a\\b.json" << "";
         QTest::newRow("a tab in the name") << "content:{}" << "Tab\there.json" << "";
+        QTest::newRow("a byte-order mark first in the name") << "content:{}" << QString(QChar(0xfeff)).append("Dansk.json") << "";
         QTest::newRow("a pipe") << "fifo" << "Pipe.json" << "";
         QTest::newRow("a missing file") << "missing" << "Missing.json" << "";
         QTest::newRow("a folder") << "folder" << "Folder.json" << "";
@@ -388,6 +389,7 @@ private slots:
         QTest::newRow("a link in the folder to language.ini") << "link to ini" << "language/Link.json" << "";
         QTest::newRow("a backslash in the name") << "" << "a\\b.json" << "";
         QTest::newRow("a tab in the name") << "" << "Tab\there.json" << "";
+        QTest::newRow("a byte-order mark first in the name") << "" << QString(QChar(0xfeff)).append("Mine.json") << "";
         QTest::newRow("a folder where the file goes") << "folder at path" << "Mine.json" << "";
         QTest::newRow("full disk") << "full disk" << "Mine.json" << "";
     }
