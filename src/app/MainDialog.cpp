@@ -495,7 +495,7 @@ void MainDialog::saveLanguageName(QString name)
     QString reason;
     if (!m_languageTable.writeLanguageName(name, &reason)) {
         MessageBox::failure(this, tr("Language"),
-                            tr("\"%1\" could not be written, so the language stays as it was.").arg(languageIniPath),
+                            tr("\"%1\" could not be written, so the language stays as it was.").arg(m_languageTable.iniPath()),
                             reason + QLatin1Char(' ') + tr("Check that the folder can be written and choose the language again."));
         return;
     }

@@ -19,7 +19,8 @@ QString languageFolder()
 
 QString userLanguageFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/language/");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/language/");
 }
 
 QString desktopFolder()

@@ -9,7 +9,7 @@ namespace AppFiles {
 // The language folder beside the program, ending in "/".
 QString languageFolder();
 // The language folder in the user's data folder, ending in "/": where the user's own languages and choice
-// live when the program's language folder cannot be written.
+// live when the program's language folder cannot be written; empty when the user has no data folder.
 QString userLanguageFolder();
 // The user's desktop folder (the home folder where there is none), ending in "/"; file dialogs start there.
 QString desktopFolder();

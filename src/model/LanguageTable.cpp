@@ -99,7 +99,7 @@ LanguageTable::LanguageTable(const QString& ownFolder, const QString& programFol
 
 LanguageTable LanguageTable::forProgram(const QString& programFolder, const QString& userFolder)
 {
-    if (!QFileInfo::exists(programFolder) || isWritableFolder(programFolder))
+    if (userFolder.isEmpty() || !QFileInfo::exists(programFolder) || isWritableFolder(programFolder))
         return LanguageTable(programFolder);
     qCInfo(lcModel) << "the language folder" << programFolder << "cannot be written; the user's languages go to" << userFolder;
     return LanguageTable(userFolder, programFolder);

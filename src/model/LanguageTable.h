@@ -21,7 +21,8 @@ public:
     explicit LanguageTable(const QString& folder);
     // Writes the own folder, reads a language from it first and then from the program's folder.
     LanguageTable(const QString& ownFolder, const QString& programFolder);
-    // The program's folder when the user can write it, otherwise the user's folder over it.
+    // The program's folder when the user can write it (or there is no such folder, or no user's folder),
+    // otherwise the user's folder over it.
     static LanguageTable forProgram(const QString& programFolder, const QString& userFolder);
 
     // Where language.ini and the languages the user imports or saves go.
@@ -33,8 +34,9 @@ public:
     // The file a language of the name is read from: the own folder's, else the program folder's.
     QString languageFilePath(const QString& name) const;
 
-    // Lookups in the current language. text() is the plain lookup: an empty text for a missing key, without a
-    // word; languageValue() is what pages call for a caption and logs each key the language lacks.
+    // Lookups in the current language. text() is the plain lookup, an empty text for a missing key without a
+    // word, for callers that expect gaps; languageValue() gives the same text but logs a warning when it is
+    // missing or empty, since a page that asks for a caption expects one.
     QString text(const QString& key) const;
     // The texts of the keys, in their order.
     QStringList texts(const QStringList& keys) const;

@@ -323,23 +323,28 @@ private slots:
     {
         QTest::addColumn<bool>("programFolderExists");
         QTest::addColumn<bool>("asUser");
+        QTest::addColumn<bool>("userFolderKnown");
         QTest::addColumn<bool>("ownFolder");
-        QTest::newRow("writable") << true << false << false;
-        QTest::newRow("read-only for the user") << true << true << true;
-        QTest::newRow("missing") << false << true << false;
+        QTest::newRow("writable") << true << false << true << false;
+        QTest::newRow("read-only for the user") << true << true << true << true;
+        QTest::newRow("read-only, but the user has no data folder") << true << true << false << false;
+        QTest::newRow("missing") << false << true << true << false;
     }
 
     void programFolderOrTheUsers()
     {
         QFETCH(bool, programFolderExists);
         QFETCH(bool, asUser);
+        QFETCH(bool, userFolderKnown);
         QFETCH(bool, ownFolder);
         const QString program = programFolderExists ? folder() : scratch.path() + QStringLiteral("/missing/");
-        const QString user = scratch.path() + QStringLiteral("/data/language/");
-        QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        const QString user = userFolderKnown ? scratch.path() + QStringLiteral("/data/language/") : QString();
         if (asUser && geteuid() != 0)
             QSKIP("needs root to act as another user");
+        // Every user may reach the folder; only its owner, root, may write it.
+        const QFile::Permissions reachable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(scratch.path(), reachable) && QFile::setPermissions(folder(), reachable));
         if (asUser)
             QCOMPARE(seteuid(unprivilegedUser), 0);
         const LanguageTable table = LanguageTable::forProgram(program, user);
