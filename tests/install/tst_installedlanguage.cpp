@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestSupport.h"
+#include "../pages/language/LanguagePanelDriver.h"
 
 #include "pagekit/FileDialog.h"
 #include "pagekit/MessageBox.h"
@@ -31,6 +32,7 @@
 
 using TestSupport::readFile;
 using TestSupport::writeFile;
+using namespace LanguagePanelDriver;
 
 namespace {
 
@@ -50,34 +52,6 @@ const QByteArray svenska = R"({"Language":"Sprak","New":"Ny fil","Open":"Oppna",
 QString home()
 {
     return qEnvironmentVariable("KESTREL_CHECK_HOME");
-}
-
-LanguageMenu* panel()
-{
-    const QList<LanguageMenu*> panels = g_mainDialog->findChildren<LanguageMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    return panels.isEmpty() ? nullptr : panels.last();
-}
-
-QList<LanguageItem*> rows()
-{
-    auto* list = panel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
-    QList<LanguageItem*> found;
-    for (int i = 0; i < list->count(); ++i)
-        found.append(qobject_cast<LanguageItem*>(list->itemWidget(list->item(i))));
-    return found;
-}
-
-QStringList rowNames()
-{
-    QStringList names;
-    for (const LanguageItem* row : rows())
-        names.append(row->languageName());
-    return names;
-}
-
-void openPanel()
-{
-    QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
 }
 
 QString newButtonText()
@@ -154,10 +128,7 @@ private slots:
         expectLanguage(QStringLiteral("English"), QStringLiteral("New"));
         QCOMPARE(rowNames(), QStringList({"Dansk", "English"}));
         openPanel();
-        for (LanguageItem* row : rows()) {
-            if (row->languageName() == QLatin1String("Dansk"))
-                QTest::mouseClick(row->findChild<QLabel*>(QStringLiteral("labelLanguage")), Qt::LeftButton);
-        }
+        QVERIFY(clickRow(QStringLiteral("Dansk")));
         expectNoWarning();
         expectLanguage(QStringLiteral("Dansk"), QStringLiteral("Ny"));
     }
@@ -166,9 +137,7 @@ private slots:
     {
         auto window = start();
         expectLanguage(QStringLiteral("Dansk"), QStringLiteral("Ny"));
-        openPanel();
-        FileDialog::setNextFileName(home() + QStringLiteral("/Svenska.json"));
-        panel()->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
+        importThroughThePanel(home() + QStringLiteral("/Svenska.json"));
         expectNoWarning();
         expectLanguage(QStringLiteral("Svenska"), QStringLiteral("Ny fil"));
         QCOMPARE(rowNames(), QStringList({"Dansk", "English", "Svenska"}));
@@ -179,12 +148,7 @@ private slots:
     {
         auto window = start();
         expectLanguage(QStringLiteral("Svenska"), QStringLiteral("Ny fil"));
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<UserLanguageEditPopup*>(QApplication::activeModalWidget());
-            if (!editor)
-                return;
-            ran = true;
+        QVERIFY(withEditor([](UserLanguageEditPopup* editor) {
             for (LetterItem* row : editor->findChildren<LetterItem*>()) {
                 if (row->lineEditText() == QLatin1String("Ny fil")) {
                     auto* line = row->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
@@ -194,12 +158,7 @@ private slots:
             }
             FileDialog::setNextFileName(home() + QStringLiteral("/Egen.json"));
             editor->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
-            if (editor->isVisible())
-                editor->reject();
-        });
-        openPanel();
-        panel()->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
-        QVERIFY(ran);
+        }));
         expectNoWarning();
         expectLanguage(QStringLiteral("Egen"), QStringLiteral("Egen fil"));
     }

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
+#include "LanguagePanelDriver.h"
 #include "pages/language/UserLanguageEditPopup.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@
 using TestSupport::languageFolder;
 using TestSupport::readFile;
 using TestSupport::writeFile;
+
+using namespace LanguagePanelDriver;
 
 namespace {
 
@@ -104,12 +107,6 @@ struct Snapshot
     }
 };
 
-LanguageMenu* currentPanel()
-{
-    const QList<LanguageMenu*> panels = g_mainDialog->findChildren<LanguageMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    return panels.isEmpty() ? nullptr : panels.last();
-}
-
 QString labelText(const char* name)
 {
     return TestSupport::widget<QLabel>(QLatin1String(name))->text();
@@ -131,35 +128,8 @@ Snapshot snapshot()
     for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         now.folder.insert(entry.fileName(), entry.isSymLink() ? "-> " + entry.symLinkTarget().toUtf8()
                                                               : entry.isDir() ? QByteArray("folder") : readFile(entry.filePath()));
-    now.panel = currentPanel();
+    now.panel = panel();
     return now;
-}
-
-// The panel's Load with the file dialog answered.
-void importThroughThePanel(const QString& path)
-{
-    QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
-    FileDialog::setNextFileName(path);
-    currentPanel()->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
-}
-
-// Runs the language editor from the panel's New and hands it to the test while it is open; the editor is
-// closed afterwards when the test left it open.
-bool withEditor(const std::function<void(UserLanguageEditPopup*)>& act)
-{
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* editor = qobject_cast<UserLanguageEditPopup*>(QApplication::activeModalWidget());
-        if (!editor)
-            return;
-        ran = true;
-        act(editor);
-        if (editor->isVisible())
-            editor->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
-    });
-    QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
-    currentPanel()->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
-    return ran;
 }
 
 // Types a new text for "New" (the second row: rows follow the sorted keys).
@@ -356,8 +326,8 @@ private slots:
             if (action == "import") {
                 importThroughThePanel(elsewherePath(picked));
             } else {
-                auto* list = currentPanel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
-                currentPanel()->on_listWidget_itemClicked(list->item(0));
+                auto* list = panel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
+                panel()->on_listWidget_itemClicked(list->item(0));
             }
         }
         QCOMPARE(snapshot(), before);
