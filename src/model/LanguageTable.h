@@ -29,7 +29,8 @@ public:
     QString folder() const;
     // Where the shipped languages are; the same as folder() unless that cannot be written.
     QString programFolder() const;
-    // The one path of language.ini, read and written.
+    // The one path language.ini is written to and read from (until the user's first choice in a folder of
+    // their own, readChosenName reads the program folder's).
     QString iniPath() const;
     // The file a language of the name is read from: the own folder's, else the program folder's.
     QString languageFilePath(const QString& name) const;
