@@ -88,7 +88,7 @@ void chainFocusInOrder(std::initializer_list<QWidget*> parts)
 MainDialog::MainDialog(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::MainDialog)
-    , m_languageTable(AppFiles::languageFolder())
+    , m_languageTable(LanguageTable::forProgram(AppFiles::languageFolder(), AppFiles::userLanguageFolder()))
 {
     ui->setupUi(this);
     g_mainDialog = this;
@@ -130,7 +130,8 @@ void MainDialog::initUi()
     ui->labelErrorSetting->hide();
     ui->sideGroupBox->hide();
     ui->labelVersion->setText(QStringLiteral("Norlund Dravolin SW ver. 1.0 / RMC SW ver. 3.03.1b"));
-    languageIniPath = AppFiles::languageFolder() + QStringLiteral("language.ini");
+    // The table knows where language.ini lives (beside the program or in the user's folder).
+    languageIniPath = m_languageTable.iniPath();
     loadLanguageData(languageIniPath);
 }
 
@@ -537,7 +538,7 @@ void MainDialog::saveJsonFile(QString path)
 
 void MainDialog::loadLanguageData(QString iniPath)
 {
-    const std::optional<QString> name = LanguageTable::readLanguageName(iniPath);
+    const std::optional<QString> name = m_languageTable.readChosenName(iniPath);
     if (!name) {
         qCWarning(lcApp) << "failed to open file:" << iniPath;
         return;
@@ -553,8 +554,10 @@ void MainDialog::loadLanguageData(QString iniPath)
 void MainDialog::saveLanguageName(QString name)
 {
     QString reason;
-    if (!LanguageTable::writeLanguageName(languageIniPath, name, &reason)) {
-        MessageBox::failure(this, tr("Language"), tr("\"%1\" could not be written, so the language stays as it was.").arg(languageIniPath), reason);
+    if (!m_languageTable.writeLanguageName(name, &reason)) {
+        MessageBox::failure(this, tr("Language"),
+                            tr("\"%1\" could not be written, so the language stays as it was.").arg(m_languageTable.iniPath()),
+                            reason + QLatin1Char(' ') + tr("Check that the folder can be written and choose the language again."));
         return;
     }
     ui->labelCurrentLanguage->setText(name);
@@ -568,7 +571,8 @@ void MainDialog::loadLanguageAnotherPath(QString path)
     if (path.isEmpty() || !m_languageTable.importLanguageFile(path, &name, &reason)) {
         qCWarning(lcApp) << "failed to open file:" << path << reason;
         if (!path.isEmpty())
-            MessageBox::failure(this, tr("Language"), tr("The language file \"%1\" was not loaded.").arg(path), reason);
+            MessageBox::failure(this, tr("Language"), tr("The language file \"%1\" was not loaded; the language stays as it was.").arg(path),
+                                reason + QLatin1Char(' ') + tr("Choose another file or import it again."));
         return;
     }
     ui->labelCurrentLanguage->setText(name);

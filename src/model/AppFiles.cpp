@@ -25,6 +25,12 @@ QString languageFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/language/");
 }
 
+QString userLanguageFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/language/");
+}
+
 QString desktopFolder()
 {
     QString folder = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);

@@ -8,6 +8,9 @@ namespace AppFiles {
 
 // The language folder beside the program, ending in "/".
 QString languageFolder();
+// The language folder in the user's data folder, ending in "/": where the user's own languages and choice
+// live when the program's language folder cannot be written; empty when the user has no data folder.
+QString userLanguageFolder();
 // The user's desktop folder (the home folder where there is none), ending in "/"; file dialogs start there.
 QString desktopFolder();
 // A folder for saved files on the desktop, named after the program; made when missing.

@@ -13,10 +13,16 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString iniFileName = QStringLiteral("language.ini");
 const QString languageSuffix = QStringLiteral(".json");
+const QChar byteOrderMark(0xfeff);
 // The longest file name the file systems we run on allow.
 const int maximumNameBytes = 255;
 // QSaveFile follows at most this many links too.
@@ -32,6 +38,11 @@ bool fail(QString* error, const QString& reason)
     if (error)
         *error = reason;
     return false;
+}
+
+QString notTextsRefusal()
+{
+    return tr("Its content is not a JSON object of texts.");
 }
 
 QString languageIniRefusal()
@@ -57,6 +68,16 @@ QString landingPath(const QString& path)
     return (folder.isEmpty() ? QDir::cleanPath(info.absolutePath()) : folder) + QLatin1Char('/') + info.fileName();
 }
 
+// For the effective user, whom a test or a setuid start may have made another than the real one.
+bool isWritableFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    return faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+#else
+    return QFileInfo(folder).isWritable();
+#endif
+}
+
 bool isSameFile(const QString& first, const QString& second)
 {
     const QString canonical = QFileInfo(first).canonicalFilePath();
@@ -66,13 +87,32 @@ bool isSameFile(const QString& first, const QString& second)
 } // namespace
 
 LanguageTable::LanguageTable(const QString& folder)
-    : m_folder(folder)
+    : LanguageTable(folder, folder)
 {
+}
+
+LanguageTable::LanguageTable(const QString& ownFolder, const QString& programFolder)
+    : m_folder(ownFolder)
+    , m_programFolder(programFolder)
+{
+}
+
+LanguageTable LanguageTable::forProgram(const QString& programFolder, const QString& userFolder)
+{
+    if (userFolder.isEmpty() || !QFileInfo::exists(programFolder) || isWritableFolder(programFolder))
+        return LanguageTable(programFolder);
+    qCInfo(lcModel) << "the language folder" << programFolder << "cannot be written; the user's languages go to" << userFolder;
+    return LanguageTable(userFolder, programFolder);
 }
 
 QString LanguageTable::folder() const
 {
     return m_folder;
+}
+
+QString LanguageTable::programFolder() const
+{
+    return m_programFolder;
 }
 
 QString LanguageTable::iniPath() const
@@ -82,7 +122,26 @@ QString LanguageTable::iniPath() const
 
 QString LanguageTable::languageFilePath(const QString& name) const
 {
+    const QString own = ownFilePath(name);
+    const QString shipped = m_programFolder + name + languageSuffix;
+    return QFileInfo::exists(own) || !QFileInfo::exists(shipped) ? own : shipped;
+}
+
+QString LanguageTable::ownFilePath(const QString& name) const
+{
     return m_folder + name + languageSuffix;
+}
+
+bool LanguageTable::hasOwnFolder() const
+{
+    return m_folder != m_programFolder;
+}
+
+bool LanguageTable::makeOwnFolder(QString* error) const
+{
+    if (!hasOwnFolder() || QDir().mkpath(m_folder))
+        return true;
+    return fail(error, tr("The folder \"%1\" for your own languages could not be made.").arg(m_folder));
 }
 
 // ---- Lookups
@@ -188,6 +247,9 @@ QString LanguageTable::nameProblem(const QString& name)
         return tr("The language name \"%1\" holds \"/\" or \"\\\", which a language file's name cannot hold.").arg(name);
     if (hasControlCharacter(name))
         return tr("The language name holds a control character.");
+    // language.ini would lose it: a leading byte-order mark is dropped when the name is read back.
+    if (name.startsWith(byteOrderMark))
+        return tr("The language name begins with an invisible byte-order mark (U+FEFF), which language.ini cannot keep.");
     if (name.toUtf8().size() > maximumNameBytes)
         return tr("The language name is longer than 255 bytes.");
     return QString();
@@ -200,12 +262,29 @@ bool LanguageTable::isUsableName(const QString& name)
 
 bool LanguageTable::isLanguageIni(const QString& path) const
 {
-    return landingPath(path) == landingPath(iniPath());
+    const QString landing = landingPath(path);
+    return landing == landingPath(iniPath()) || landing == landingPath(m_programFolder + iniFileName);
 }
 
 QStringList LanguageTable::languageNames() const
 {
-    QStringList names = QDir(m_folder).entryList({QStringLiteral("*.JSON"), QStringLiteral("*.json")}, QDir::Files);
+    QStringList names = languageNamesIn(m_folder);
+    if (!hasOwnFolder())
+        return names;
+    // The user's language of a shipped name takes its place: one row, read from the user's folder.
+    for (const QString& shipped : languageNamesIn(m_programFolder)) {
+        if (!names.contains(shipped))
+            names.append(shipped);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const QString& first, const QString& second) {
+        return QString::compare(first, second, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+QStringList LanguageTable::languageNamesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.JSON"), QStringLiteral("*.json")}, QDir::Files);
     for (QString& name : names)
         name.remove(languageSuffix);
     return names;
@@ -227,9 +306,29 @@ std::optional<QString> LanguageTable::readLanguageName(const QString& iniPath)
     return name;
 }
 
+std::optional<QString> LanguageTable::readChosenName(const QString& iniPath) const
+{
+    // Until the user chooses a language of their own, the choice shipped beside the program holds.
+    if (hasOwnFolder() && iniPath == this->iniPath() && !QFileInfo::exists(iniPath))
+        return readLanguageName(m_programFolder + iniFileName);
+    return readLanguageName(iniPath);
+}
+
 bool LanguageTable::loadLanguage(const QString& name)
 {
     return isUsableName(name) && loadLanguageFile(languageFilePath(name));
+}
+
+QString LanguageTable::languageProblem(const QString& name) const
+{
+    const QString problem = nameProblem(name);
+    if (!problem.isEmpty())
+        return problem;
+    QByteArray content;
+    QString reason;
+    if (!AppFiles::readRegularFile(languageFilePath(name), &content, &reason))
+        return reason;
+    return QJsonDocument::fromJson(content).isObject() ? QString() : notTextsRefusal();
 }
 
 bool LanguageTable::loadLanguageFile(const QString& path, QString* error)
@@ -241,9 +340,9 @@ bool LanguageTable::loadLanguageFile(const QString& path, QString* error)
     return true;
 }
 
-bool LanguageTable::writeLanguageName(const QString& iniPath, const QString& name, QString* error)
+bool LanguageTable::writeLanguageName(const QString& name, QString* error) const
 {
-    return AppFiles::writeAtomically(iniPath, name.toUtf8(), error);
+    return makeOwnFolder(error) && AppFiles::writeAtomically(iniPath(), name.toUtf8(), error);
 }
 
 bool LanguageTable::importLanguageFile(const QString& path, QString* name, QString* error)
@@ -255,23 +354,55 @@ bool LanguageTable::importLanguageFile(const QString& path, QString* name, QStri
         return false;
     const QJsonDocument document = QJsonDocument::fromJson(content);
     if (!document.isObject())
-        return fail(error, tr("Its content is not a JSON object of texts."));
+        return fail(error, notTextsRefusal());
     const QString languageName = languageNameOf(path);
     const QString problem = nameProblem(languageName);
     if (!problem.isEmpty())
         return fail(error, problem);
+    // The file goes into the folder before language.ini names it, so that language.ini never names a file
+    // that is not in place. When language.ini then cannot be written, the folder's old file of that name is
+    // put back (or the new one removed): one failed write leaves the folder byte for byte as it was.
+    const QString target = ownFilePath(languageName);
+    const bool copies = !isSameFile(path, target);
+    std::optional<QByteArray> previous;
+    // Anything but a regular file in the way is refused by the copy itself.
+    if (copies && QFileInfo(target).isFile()) {
+        QByteArray old;
+        QString reason;
+        if (!AppFiles::readRegularFile(target, &old, &reason))
+            return fail(error, tr("The language folder's \"%1\" cannot be read, so it could not be put back "
+                                  "after a failure: %2").arg(target, reason));
+        previous = old;
+    }
     if (!storeInFolder(languageName, content, path, error))
         return false;
     QString reason;
-    if (!writeLanguageName(iniPath(), languageName, &reason))
-        return fail(error, tr("\"%1\" could not be written: %2").arg(iniPath(), reason));
+    if (!writeLanguageName(languageName, &reason)) {
+        const QString failure = tr("\"%1\" could not be written: %2").arg(iniPath(), reason);
+        return fail(error, failure + (copies ? putBack(target, previous, content) : QString()));
+    }
     setLanguageData(document);
     if (name)
         *name = languageName;
     return true;
 }
 
-bool LanguageTable::saveLanguageFile(const QString& path, QString* error)
+QString LanguageTable::replacedLanguageFile(const QString& path, const QByteArray& content) const
+{
+    const QString name = languageNameOf(path);
+    if (!isUsableName(name))
+        return QString();
+    const QString target = languageFilePath(name);
+    if (!QFileInfo(target).isFile() || landingPath(target) == landingPath(path))
+        return QString();
+    QByteArray held;
+    // A file that cannot be read may hold anything: better to ask.
+    if (AppFiles::readRegularFile(target, &held) && held == content)
+        return QString();
+    return target;
+}
+
+bool LanguageTable::saveLanguageFile(const QString& path, const QJsonDocument& document, QString* error)
 {
     const QString name = languageNameOf(path);
     const QString problem = nameProblem(name);
@@ -279,7 +410,7 @@ bool LanguageTable::saveLanguageFile(const QString& path, QString* error)
         return fail(error, problem);
     if (isLanguageIni(path))
         return fail(error, languageIniRefusal());
-    const QByteArray content = m_languageDocument.toJson();
+    const QByteArray content = document.toJson();
     if (!AppFiles::writeAtomically(path, content, error))
         return false;
     QString folderError;
@@ -288,16 +419,30 @@ bool LanguageTable::saveLanguageFile(const QString& path, QString* error)
     return true;
 }
 
+QString LanguageTable::putBack(const QString& target, const std::optional<QByteArray>& previous,
+                               const QByteArray& stored) const
+{
+    if (previous && *previous == stored)
+        return QString();
+    QString reason;
+    if (previous ? AppFiles::writeAtomically(target, *previous, &reason) : QFile::remove(target))
+        return QString();
+    if (!previous)
+        reason = tr("It could not be removed.");
+    return QLatin1Char(' ') + tr("The language folder's \"%1\" now holds the imported texts and could not be "
+                                "put back: %2").arg(target, reason);
+}
+
 bool LanguageTable::storeInFolder(const QString& name, const QByteArray& content, const QString& source,
                                   QString* error) const
 {
-    const QString target = languageFilePath(name);
+    const QString target = ownFilePath(name);
     if (isLanguageIni(target))
         return fail(error, tr("It cannot be put into the language folder as \"%1\": that leads to language.ini.").arg(target));
     if (isSameFile(source, target))
         return true;
     QString reason;
-    if (!AppFiles::writeAtomically(target, content, &reason))
+    if (!makeOwnFolder(&reason) || !AppFiles::writeAtomically(target, content, &reason))
         return fail(error, tr("It could not be put into the language folder as \"%1\": %2").arg(target, reason));
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -24,6 +26,8 @@ QByteArray readFile(const QString& path)
 
 const char* const texts = R"({"New":"New","Both":"Heating and Cooling","HeatingCooling":"Heating and Cooling",)"
                           R"("ENTRANCE":"Inlet","Inlet":"Inlet","Number":5,"Flag":true,"Nothing":null,"Empty":""})";
+
+const uid_t unprivilegedUser = 65534;
 
 } // namespace
 
@@ -64,6 +68,9 @@ private slots:
         QTest::newRow("tab") << "Tab\there" << false;
         QTest::newRow("DEL") << "Del\x7f" << false;
         QTest::newRow("C1 control") << QString(QStringLiteral("Next")).append(QChar(0x85)) << false;
+        // Read back from language.ini, a leading byte-order mark is gone and another language would load.
+        QTest::newRow("byte-order mark first") << QString(QChar(0xfeff)).append(QStringLiteral("English")) << false;
+        QTest::newRow("byte-order mark inside") << QStringLiteral("Eng").append(QChar(0xfeff)).append(QStringLiteral("lish")) << true;
     }
 
     void nameRule()
@@ -249,11 +256,109 @@ private slots:
         QCOMPARE(table.languageNames(), QStringList({"deutsch.JSON", "Espanol"}));
     }
 
+    // A usable name reads back from language.ini as it was written.
+    void namesReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "English";
+        QTest::newRow("byte-order mark inside") << QStringLiteral("Eng").append(QChar(0xfeff)).append(QStringLiteral("lish"));
+        QTest::newRow("letters beyond ASCII") << QString::fromUtf8("日本語");
+    }
+
+    void namesReadBackAsWritten()
+    {
+        QFETCH(QString, name);
+        LanguageTable table(folder());
+        QVERIFY(LanguageTable::isUsableName(name));
+        QString error;
+        QVERIFY2(table.writeLanguageName(name, &error), qPrintable(error));
+        QCOMPARE(LanguageTable::readLanguageName(table.iniPath()), std::optional<QString>(name));
+    }
+
+    // ---- A program folder the user cannot write, under a folder of the user's own
+
+    void userFolderOverTheProgramFolder()
+    {
+        const QString program = folder();
+        const QString own = scratch.path() + QStringLiteral("/data/language/");
+        QDir(own).removeRecursively();
+        writeFile(program + QStringLiteral("English.json"), R"({"New":"New"})");
+        writeFile(program + QStringLiteral("Dansk.json"), R"({"New":"Ny"})");
+        writeFile(program + QStringLiteral("language.ini"), "Dansk");
+        const LanguageTable table(own, program);
+        QCOMPARE(table.folder(), own);
+        QCOMPARE(table.programFolder(), program);
+        QCOMPARE(table.iniPath(), own + QStringLiteral("language.ini"));
+        // Before the user's first choice, the program's choice holds.
+        QCOMPARE(table.readChosenName(table.iniPath()), std::optional<QString>(QStringLiteral("Dansk")));
+        QCOMPARE(table.languageFilePath(QStringLiteral("English")), program + QStringLiteral("English.json"));
+
+        LanguageTable writer(own, program);
+        QString error;
+        QVERIFY2(writer.writeLanguageName(QStringLiteral("English"), &error), qPrintable(error));
+        QCOMPARE(readFile(own + QStringLiteral("language.ini")), QByteArray("English"));
+        QCOMPARE(table.readChosenName(table.iniPath()), std::optional<QString>(QStringLiteral("English")));
+        const QString picked = scratch.path() + QStringLiteral("/English.json");
+        writeFile(picked, R"({"New":"Mine"})");
+        QString name;
+        QVERIFY2(writer.importLanguageFile(picked, &name, &error), qPrintable(error));
+        QCOMPARE(readFile(own + QStringLiteral("English.json")), QByteArray(R"({"New":"Mine"})"));
+        // The user's language of a shipped name is read first, and listed once.
+        QCOMPARE(table.languageFilePath(QStringLiteral("English")), own + QStringLiteral("English.json"));
+        writeFile(own + QStringLiteral("apple.json"), "{}");
+        QCOMPARE(table.languageNames(), QStringList({"apple", "Dansk", "English"}));
+        LanguageTable reader(own, program);
+        QVERIFY(reader.loadLanguage(QStringLiteral("English")));
+        QCOMPARE(reader.text(QStringLiteral("New")), QStringLiteral("Mine"));
+        QVERIFY(reader.loadLanguage(QStringLiteral("Dansk")));
+        QCOMPARE(reader.text(QStringLiteral("New")), QStringLiteral("Ny"));
+        QCOMPARE(readFile(program + QStringLiteral("English.json")), QByteArray(R"({"New":"New"})"));
+        QCOMPARE(readFile(program + QStringLiteral("language.ini")), QByteArray("Dansk"));
+        // Neither language.ini may be written over through a language file's name.
+        QVERIFY(table.isLanguageIni(program + QStringLiteral("language.ini")));
+        QVERIFY(table.isLanguageIni(own + QStringLiteral("language.ini")));
+    }
+
+    void programFolderOrTheUsers_data()
+    {
+        QTest::addColumn<bool>("programFolderExists");
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<bool>("userFolderKnown");
+        QTest::addColumn<bool>("ownFolder");
+        QTest::newRow("writable") << true << false << true << false;
+        QTest::newRow("read-only for the user") << true << true << true << true;
+        QTest::newRow("read-only, but the user has no data folder") << true << true << false << false;
+        QTest::newRow("missing") << false << true << true << false;
+    }
+
+    void programFolderOrTheUsers()
+    {
+        QFETCH(bool, programFolderExists);
+        QFETCH(bool, asUser);
+        QFETCH(bool, userFolderKnown);
+        QFETCH(bool, ownFolder);
+        const QString program = programFolderExists ? folder() : scratch.path() + QStringLiteral("/missing/");
+        const QString user = userFolderKnown ? scratch.path() + QStringLiteral("/data/language/") : QString();
+        if (asUser && geteuid() != 0)
+            QSKIP("needs root to act as another user");
+        // Every user may reach the folder; only its owner, root, may write it.
+        const QFile::Permissions reachable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(scratch.path(), reachable) && QFile::setPermissions(folder(), reachable));
+        if (asUser)
+            QCOMPARE(seteuid(unprivilegedUser), 0);
+        const LanguageTable table = LanguageTable::forProgram(program, user);
+        if (asUser)
+            QCOMPARE(seteuid(0), 0);
+        QCOMPARE(table.folder(), ownFolder ? user : program);
+        QCOMPARE(table.programFolder(), program);
+    }
+
     void writesTheNameAlone()
     {
         LanguageTable table(folder());
         QString error;
-        QVERIFY(LanguageTable::writeLanguageName(table.iniPath(), QString::fromUtf8("Français"), &error));
+        QVERIFY(table.writeLanguageName(QString::fromUtf8("Français"), &error));
         QCOMPARE(readFile(table.iniPath()), QByteArray("Fran\xc3\xa7" "ais"));
         QVERIFY(error.isEmpty());
     }

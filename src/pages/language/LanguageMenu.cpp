@@ -49,7 +49,18 @@ void LanguageMenu::on_listWidget_itemClicked(QListWidgetItem* item)
     auto* row = qobject_cast<LanguageItem*>(ui->listWidget->itemWidget(item));
     if (!row)
         return;
-    host().saveLanguageName(row->languageName());
+    // A language that would not load is never named in language.ini: the next start would have none.
+    const QString name = row->languageName();
+    const QString problem = language().languageProblem(name);
+    if (!problem.isEmpty()) {
+        closePanel();
+        MessageBox::failure(parentWidget(), tr("Language"),
+                            tr("The language \"%1\" (\"%2\") cannot be loaded, so the language stays as it was.")
+                                .arg(name, language().languageFilePath(name)),
+                            problem + QLatin1Char(' ') + tr("Choose another language or import it again."));
+        return;
+    }
+    host().saveLanguageName(name);
     host().loadLanguageData(language().iniPath());
     host().setLanguageMenuOpen(false);
     close();

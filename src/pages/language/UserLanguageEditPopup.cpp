@@ -102,19 +102,31 @@ void UserLanguageEditPopup::on_closeButton_clicked()
 
 void UserLanguageEditPopup::on_saveButton_clicked()
 {
-    language().setLanguageData(QJsonDocument::fromVariant(language().userLanguageMap()));
-    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("Save"), AppFiles::languageFolder(),
+    // The edits become the current language only once they are saved: a cancelled, declined or failed Save
+    // leaves the texts in use as they were.
+    const QJsonDocument edited = QJsonDocument::fromVariant(language().userLanguageMap());
+    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("Save"), language().folder(),
                                                      AppFiles::jsonFilter(QStringLiteral("Json File")), QStringLiteral("json"), false);
     if (path.isEmpty())
         return;
     qCDebug(lcLanguage) << "saving language file" << path;
+    const QString replaced = language().replacedLanguageFile(path, edited.toJson());
+    if (!replaced.isEmpty()
+        && !MessageBox::question(this, tr("Save"),
+                                 tr("The language folder already holds another language \"%1\" (\"%2\"), which this "
+                                    "Save would replace with these texts. Replace it?\n\nChoose No to keep it and save "
+                                    "under another name.")
+                                     .arg(LanguageTable::languageNameOf(path), replaced)))
+        return;
     // The language also goes into the language folder, where language.ini can name it.
     QString reason;
-    if (!language().saveLanguageFile(path, &reason)) {
+    if (!language().saveLanguageFile(path, edited, &reason)) {
         qCWarning(lcLanguage) << "failed to save language file:" << path << reason;
-        MessageBox::failure(this, tr("Save"), tr("Saving the language to \"%1\" did not complete.").arg(path), reason);
+        MessageBox::failure(this, tr("Save"), tr("Saving the language to \"%1\" did not complete.").arg(path),
+                            reason + QLatin1Char(' ') + tr("Choose another file or folder and save again."));
         return;
     }
+    language().setLanguageData(edited);
     host().saveLanguageName(LanguageTable::languageNameOf(path));
     host().reloadLanguageMenu();
     host().changeLanguage();

@@ -7,12 +7,14 @@
 #include "TestMain.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
+#include "LanguagePanelDriver.h"
 #include "pages/language/UserLanguageEditPopup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,10 +25,13 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using TestSupport::languageFolder;
 using TestSupport::readFile;
 using TestSupport::writeFile;
+
+using namespace LanguagePanelDriver;
 
 namespace {
 
@@ -66,6 +71,26 @@ private:
 
 const rlim_t nearlyFullDisk = 16;
 
+const uid_t unprivilegedUser = 65534;
+
+// Root's rights end while it lives: the effective user becomes an unprivileged one (root's group stays).
+class Unprivileged
+{
+public:
+    Unprivileged()
+    {
+        if (seteuid(unprivilegedUser) != 0)
+            qFatal("cannot drop privileges");
+    }
+    ~Unprivileged()
+    {
+        if (seteuid(0) != 0)
+            qFatal("cannot regain privileges");
+    }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+};
+
 // Everything a failed language action must leave as it was.
 struct Snapshot
 {
@@ -81,12 +106,6 @@ struct Snapshot
             && panel == other.panel;
     }
 };
-
-LanguageMenu* currentPanel()
-{
-    const QList<LanguageMenu*> panels = g_mainDialog->findChildren<LanguageMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    return panels.isEmpty() ? nullptr : panels.last();
-}
 
 QString labelText(const char* name)
 {
@@ -109,35 +128,8 @@ Snapshot snapshot()
     for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         now.folder.insert(entry.fileName(), entry.isSymLink() ? "-> " + entry.symLinkTarget().toUtf8()
                                                               : entry.isDir() ? QByteArray("folder") : readFile(entry.filePath()));
-    now.panel = currentPanel();
+    now.panel = panel();
     return now;
-}
-
-// The panel's Load with the file dialog answered.
-void importThroughThePanel(const QString& path)
-{
-    QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
-    FileDialog::setNextFileName(path);
-    currentPanel()->findChild<QPushButton*>(QStringLiteral("loadButton"))->click();
-}
-
-// Runs the language editor from the panel's New and hands it to the test while it is open; the editor is
-// closed afterwards when the test left it open.
-bool withEditor(const std::function<void(UserLanguageEditPopup*)>& act)
-{
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* editor = qobject_cast<UserLanguageEditPopup*>(QApplication::activeModalWidget());
-        if (!editor)
-            return;
-        ran = true;
-        act(editor);
-        if (editor->isVisible())
-            editor->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
-    });
-    QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
-    currentPanel()->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
-    return ran;
 }
 
 // Types a new text for "New" (the second row: rows follow the sorted keys).
@@ -221,6 +213,7 @@ private slots:
         QTest::newRow("a top-level text") << "content:\"Ny\"" << "Text.json" << "";
         QTest::newRow("a backslash in the name") << "content:{}" << "a\\b.json" << "";
         QTest::newRow("a tab in the name") << "content:{}" << "Tab\there.json" << "";
+        QTest::newRow("a byte-order mark first in the name") << "content:{}" << QString(QChar(0xfeff)).append("Dansk.json") << "";
         QTest::newRow("a pipe") << "fifo" << "Pipe.json" << "";
         QTest::newRow("a missing file") << "missing" << "Missing.json" << "";
         QTest::newRow("a folder") << "folder" << "Folder.json" << "";
@@ -296,33 +289,54 @@ private slots:
         QCOMPARE(buttonText("newButton"), QStringLiteral("Ny"));
     }
 
-    // language.ini is a folder here, so it cannot be written.
+    // language.ini cannot be written while the language file could be: the folder must end as it began.
     void unwritableLanguageIniChangesNothing_data()
     {
-        QTest::addColumn<bool>("import");
-        QTest::newRow("choosing a row") << false;
-        QTest::newRow("importing") << true;
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("iniFault");
+        QTest::newRow("choosing a row, language.ini a folder") << "choose" << "" << "folder";
+        QTest::newRow("importing the folder's language as it is, language.ini a folder") << "import" << "Dansk.json" << "folder";
+        QTest::newRow("importing a new language, language.ini a folder") << "import" << "Svenska.json" << "folder";
+        QTest::newRow("importing over the folder's English, language.ini a folder") << "import" << "English.json" << "folder";
+        QTest::newRow("importing a new language, language.ini another user's") << "import" << "Svenska.json" << "owner";
+        QTest::newRow("importing over the folder's English, language.ini another user's") << "import" << "English.json" << "owner";
     }
 
     void unwritableLanguageIniChangesNothing()
     {
-        QFETCH(bool, import);
+        QFETCH(QString, action);
+        QFETCH(QString, picked);
+        QFETCH(QString, iniFault);
         writeFile(folderPath("Dansk.json"), dansk);
-        writeFile(elsewherePath("Dansk.json"), dansk);
+        writeFile(elsewherePath(picked.isEmpty() ? "Dansk.json" : picked), dansk);
         restart();
-        QVERIFY(QFile::remove(folderPath("language.ini")));
-        QVERIFY(QDir().mkpath(folderPath("language.ini")));
-        const Snapshot before = snapshot();
-        if (import) {
-            importThroughThePanel(elsewherePath("Dansk.json"));
+        if (iniFault == "folder") {
+            QVERIFY(QFile::remove(folderPath("language.ini")));
+            QVERIFY(QDir().mkpath(folderPath("language.ini")));
         } else {
-            auto* list = currentPanel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
-            currentPanel()->on_listWidget_itemClicked(list->item(0));
+            // A shared folder: the user may put files in and replace their own, but not root's language.ini.
+            QCOMPARE(chmod(QFile::encodeName(languageFolder()).constData(), 01777), 0);
+            QCOMPARE(chmod(QFile::encodeName(elsewhere->path()).constData(), 0755), 0);
+            QCOMPARE(chown(QFile::encodeName(folderPath("English.json")).constData(), unprivilegedUser, unprivilegedUser), 0);
+        }
+        const Snapshot before = snapshot();
+        {
+            const std::unique_ptr<Unprivileged> user(iniFault == "owner" ? new Unprivileged : nullptr);
+            if (action == "import") {
+                importThroughThePanel(elsewherePath(picked));
+            } else {
+                auto* list = panel()->findChild<QListWidget*>(QStringLiteral("listWidget"));
+                panel()->on_listWidget_itemClicked(list->item(0));
+            }
         }
         QCOMPARE(snapshot(), before);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
         QVERIFY2(MessageBox::shownTexts().first().contains(folderPath("language.ini")),
                  qPrintable(MessageBox::shownTexts().first()));
+        QCOMPARE(buttonText("newButton"), QStringLiteral("New"));
+        restart();
+        QCOMPARE(buttonText("newButton"), QStringLiteral("New"));
     }
 
     void cancelledImportSaysNothing()
@@ -345,6 +359,7 @@ private slots:
         QTest::newRow("a link in the folder to language.ini") << "link to ini" << "language/Link.json" << "";
         QTest::newRow("a backslash in the name") << "" << "a\\b.json" << "";
         QTest::newRow("a tab in the name") << "" << "Tab\there.json" << "";
+        QTest::newRow("a byte-order mark first in the name") << "" << QString(QChar(0xfeff)).append("Mine.json") << "";
         QTest::newRow("a folder where the file goes") << "folder at path" << "Mine.json" << "";
         QTest::newRow("full disk") << "full disk" << "Mine.json" << "";
     }
@@ -431,6 +446,61 @@ private slots:
         restart();
         QCOMPARE(buttonText("newButton"), QStringLiteral("Fresh"));
         QCOMPARE(labelText("labelCurrentLanguage"), name);
+    }
+
+    // A Save elsewhere, or under another name than the folder file it puts in place, that would replace a
+    // different language of the folder asks first; No writes nothing and keeps the editor and its edits.
+    void editorSaveAsksBeforeReplacingAFolderLanguage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("elsewhere, No") << "English.json" << false;
+        QTest::newRow("elsewhere, Yes") << "English.json" << true;
+        QTest::newRow("in the folder under another file name, No") << "language/English.json.json" << false;
+        QTest::newRow("in the folder under another file name, Yes") << "language/English.json.json" << true;
+    }
+
+    void editorSaveAsksBeforeReplacingAFolderLanguage()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, yes);
+        path = path.startsWith("language/") ? folderPath(path.mid(9)) : elsewherePath(path);
+        const Snapshot before = snapshot();
+        MessageBox::setNextAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
+            editNew(editor, QStringLiteral("Fresh"));
+            clickSave(editor, path);
+            QCOMPARE(editor->isVisible(), !yes);
+            if (!yes) {
+                QCOMPARE(g_mainDialog->userLanguageMap().value("New").toString(), QStringLiteral("Fresh"));
+                auto* list = editor->findChild<QListWidget*>(QStringLiteral("listWidget"));
+                auto* row = qobject_cast<LetterItem*>(list->itemWidget(list->item(1)));
+                QCOMPARE(row->lineEditText(), QStringLiteral("Fresh"));
+            }
+        }));
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::shownTexts().first().contains(folderPath("English.json")),
+                 qPrintable(MessageBox::shownTexts().first()));
+        if (yes) {
+            QVERIFY(readFile(path).contains("\"New\": \"Fresh\""));
+            QCOMPARE(readFile(folderPath("English.json")), readFile(path));
+            QCOMPARE(buttonText("newButton"), QStringLiteral("Fresh"));
+        } else {
+            QCOMPARE(snapshot(), before);
+            QVERIFY(!QFileInfo::exists(path));
+            QCOMPARE(g_mainDialog->languageValue(QStringLiteral("New")), QStringLiteral("New"));
+        }
+    }
+
+    // Nothing to lose: the folder's English already holds what the Save writes.
+    void editorSaveOfTheSameTextsAsksNothing()
+    {
+        const QByteArray indented = QJsonDocument::fromJson(english).toJson();
+        writeFile(folderPath("English.json"), indented);
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) { clickSave(editor, elsewherePath("English.json")); }));
+        QCOMPARE(MessageBox::shownTexts(), QStringList());
+        QCOMPARE(readFile(elsewherePath("English.json")), indented);
+        QCOMPARE(readFile(folderPath("English.json")), indented);
     }
 
     // ---- language.ini at start

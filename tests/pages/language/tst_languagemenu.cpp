@@ -3,10 +3,12 @@
 #include "pages/language/LanguageMenu.h"
 #include "pages/language/LetterItem.h"
 #include "app/MainDialog.h"
+#include "pagekit/MessageBox.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
+#include "LanguagePanelDriver.h"
 #include "pages/language/UserLanguageEditPopup.h"
 
 #include <QApplication>
@@ -24,50 +26,13 @@ using TestSupport::languageFolder;
 using TestSupport::readFile;
 using TestSupport::writeFile;
 
+using namespace LanguagePanelDriver;
+
 namespace {
-
-// The panel that the main window shows now: the newest one.
-LanguageMenu* panel()
-{
-    const QList<LanguageMenu*> panels = g_mainDialog->findChildren<LanguageMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    return panels.isEmpty() ? nullptr : panels.last();
-}
-
-QStringList rowNames(LanguageMenu* menu)
-{
-    auto* list = menu->findChild<QListWidget*>(QStringLiteral("listWidget"));
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names.append(qobject_cast<LanguageItem*>(list->itemWidget(list->item(i)))->languageName());
-    return names;
-}
-
-void openPanel()
-{
-    QTest::mousePress(TestSupport::widget<QGroupBox>(QStringLiteral("languageCombobox")), Qt::LeftButton);
-}
 
 QString newButtonText()
 {
     return TestSupport::widget<QPushButton>(QStringLiteral("newButton"))->text();
-}
-
-// Runs the language editor from the panel's New and hands it to the test while it is open.
-void withEditor(const std::function<void(UserLanguageEditPopup*)>& act)
-{
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* editor = qobject_cast<UserLanguageEditPopup*>(QApplication::activeModalWidget());
-        if (editor) {
-            ran = true;
-            act(editor);
-            if (editor->isVisible())
-                editor->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
-        }
-    });
-    openPanel();
-    panel()->findChild<QPushButton*>(QStringLiteral("newButton"))->click();
-    QVERIFY(ran);
 }
 
 QList<LetterItem*> visibleRows(UserLanguageEditPopup* editor)
@@ -132,6 +97,57 @@ private slots:
         QVERIFY(panel()->isVisible());
     }
 
+    // A row whose language would not load is listed, but choosing it changes nothing and says why.
+    void choosingALanguageThatWouldNotLoadIsRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("an upper-case suffix: no file of the name") << "" << QByteArray() << "deutsch.JSON";
+        QTest::newRow("not JSON") << "Broken.json" << QByteArray("not json") << "Broken";
+        QTest::newRow("an empty file") << "Empty.json" << QByteArray() << "Empty";
+        QTest::newRow("a top-level array") << "Array.json" << QByteArray(R"([{"New":"x"}])") << "Array";
+        QTest::newRow("a backslash in the name") << "a\\b.json" << QByteArray(R"({"New":"x"})") << "a\\b";
+        QTest::newRow("a tab in the name") << "Tab\there.json" << QByteArray(R"({"New":"x"})") << "Tab\there";
+    }
+
+    void choosingALanguageThatWouldNotLoadIsRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, row);
+        if (!file.isEmpty())
+            writeFile(languageFolder() + QLatin1Char('/') + file, content);
+        g_mainDialog->reloadLanguageMenu();
+        const QStringList rowsBefore = rowNames();
+        const QVariantMap texts = g_mainDialog->languageData();
+        auto* label = TestSupport::widget<QLabel>(QStringLiteral("labelCurrentLanguage"));
+        const QString labelBefore = label->text();
+        openPanel();
+        QVERIFY(clickRow(row));
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        const QString shown = MessageBox::shownTexts().first();
+        QVERIFY2(shown.contains(languageFolder() + QLatin1Char('/') + row + ".json"), qPrintable(shown));
+        QVERIFY2(shown.contains("Choose another language"), qPrintable(shown));
+        QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("English"));
+        QCOMPARE(label->text(), labelBefore);
+        QCOMPARE(g_mainDialog->languageData(), texts);
+        QCOMPARE(newButtonText(), QStringLiteral("New"));
+        QCOMPARE(rowNames(), rowsBefore);
+        WindowFixture::freshWindow();
+        QCOMPARE(newButtonText(), QStringLiteral("New"));
+    }
+
+    void choosingARowOfTheShownPanel()
+    {
+        openPanel();
+        QVERIFY(clickRow(QStringLiteral("Espanol")));
+        QCOMPARE(MessageBox::shownTexts(), QStringList());
+        QCOMPARE(newButtonText(), QStringLiteral("Nuevo"));
+        QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("Espanol"));
+    }
+
     void modifyLoadsWithoutReTexting()
     {
         openPanel();
@@ -172,7 +188,7 @@ private slots:
 
     void searchNarrowsTheList()
     {
-        withEditor([](UserLanguageEditPopup* editor) {
+        QVERIFY(withEditor([](UserLanguageEditPopup* editor) {
             QCOMPARE(visibleRows(editor).size(), 5);
             auto* search = editor->findChild<QLineEdit*>(QStringLiteral("searchLineEdit"));
             QTest::keyClicks(search, "SA");
@@ -184,13 +200,13 @@ private slots:
             search->clear();
             editor->searchText(QString());
             QCOMPARE(visibleRows(editor).size(), 5);
-        });
+        }));
     }
 
     void saveWritesASortedFileThatBecomesCurrent()
     {
         const QString target = languageFolder() + "/Mine.json";
-        withEditor([&](UserLanguageEditPopup* editor) {
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
             auto* search = editor->findChild<QLineEdit*>(QStringLiteral("searchLineEdit"));
             QTest::keyClicks(search, "new");
             typeInto(visibleRows(editor).first(), "Fresh");
@@ -201,7 +217,7 @@ private slots:
             FileDialog::setNextFileName(target);
             editor->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
             QVERIFY(!editor->isVisible());
-        });
+        }));
         QCOMPARE(FileDialog::lastDefaultSuffix(), QStringLiteral("json"));
         QCOMPARE(readFile(target), QByteArray("{\n    \"Both\": \"Shared\",\n    \"HeatingCooling\": \"Same\",\n"
                                               "    \"New\": \"Fresh\",\n    \"Open\": \"Open\",\n    \"Save\": \"Save\"\n}\n"));
@@ -214,7 +230,7 @@ private slots:
     void cancelledSaveKeepsTheEdits()
     {
         const QString target = languageFolder() + "/Later.json";
-        withEditor([&](UserLanguageEditPopup* editor) {
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
             typeInto(visibleRows(editor).at(2), "Edited");
             FileDialog::setNextFileName(QString());
             auto* save = editor->findChild<QPushButton*>(QStringLiteral("saveButton"));
@@ -222,23 +238,23 @@ private slots:
             QVERIFY(editor->isVisible());
             FileDialog::setNextFileName(target);
             save->click();
-        });
+        }));
         QVERIFY(readFile(target).contains("\"New\": \"Edited\""));
     }
 
     void closeEmptiesTheBuffer()
     {
-        withEditor([&](UserLanguageEditPopup* editor) {
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
             typeInto(visibleRows(editor).at(2), "Edited");
             editor->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
-        });
+        }));
         QVERIFY(g_mainDialog->userLanguageMap().isEmpty());
         QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("English"));
     }
 
     void failedOrRefusedSaveLeavesTheFiles()
     {
-        withEditor([&](UserLanguageEditPopup* editor) {
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
             typeInto(visibleRows(editor).at(2), "Edited");
             auto* save = editor->findChild<QPushButton*>(QStringLiteral("saveButton"));
             FileDialog::setNextFileName(languageFolder() + "/language.ini");
@@ -248,7 +264,7 @@ private slots:
             FileDialog::setNextFileName(languageFolder() + "/Blocked.json");
             save->click();
             QVERIFY(editor->isVisible());
-        });
+        }));
         QCOMPARE(readFile(languageFolder() + "/language.ini"), QByteArray("English"));
     }
 
@@ -257,11 +273,11 @@ private slots:
         QFile::remove(languageFolder() + "/language.ini");
         WindowFixture::freshWindow();
         const QString target = languageFolder() + "/Empty.json";
-        withEditor([&](UserLanguageEditPopup* editor) {
+        QVERIFY(withEditor([&](UserLanguageEditPopup* editor) {
             QCOMPARE(visibleRows(editor).size(), 0);
             FileDialog::setNextFileName(target);
             editor->findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
-        });
+        }));
         QCOMPARE(readFile(target), QByteArray("{\n}\n"));
     }
 
