@@ -75,13 +75,20 @@ QString translated(const char* source)
     return QCoreApplication::translate("AppFiles", source);
 }
 
-// The reason first, in the system's own words where it gave them, then what the user can do about it.
-QString withAdvice(const QString& reason, const char* advice)
+// Why a file could not be read or written, in the system's own words where it gave them, and what the user
+// can do about it (none where nothing helps).
+struct Failure
 {
-    if (!advice)
-        return reason;
-    const QString separator = reason.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
-    return reason + separator + translated(advice);
+    QString reason;
+    const char* advice = nullptr;
+};
+
+QString inWords(const Failure& failure, Advice advice)
+{
+    if (!failure.advice || advice == Advice::Leave)
+        return failure.reason;
+    const QString separator = failure.reason.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
+    return failure.reason + separator + translated(failure.advice);
 }
 
 // What the user can do after a write that failed with the system's error code; none where nothing helps.
@@ -105,17 +112,17 @@ const char* writeAdvice(int code)
     }
 }
 
-bool fail(QString* error, const QString& reason, const QString& path, const char* action = "write")
+bool fail(QString* error, const Failure& failure, Advice advice, const QString& path, const char* action = "write")
 {
-    qCWarning(lcModel) << "failed to" << action << path << ":" << reason;
+    qCWarning(lcModel) << "failed to" << action << path << ":" << failure.reason;
     if (error)
-        *error = reason;
+        *error = inWords(failure, advice);
     return false;
 }
 
-bool failWrite(QString* error, const QString& reason, int code, const QString& path)
+bool failWrite(QString* error, const QString& reason, int code, Advice advice, const QString& path)
 {
-    return fail(error, withAdvice(reason, writeAdvice(code)), path);
+    return fail(error, {reason, writeAdvice(code)}, advice, path);
 }
 
 // commit() ignores what its own sync and close report, yet that is where network shares and quotas report
@@ -150,26 +157,26 @@ bool isResource(const QString& path)
 // Opens the file for reading and gives its size. A file on disk is opened without waiting and checked
 // through its descriptor, so that a file swapped for a pipe after the path was checked is refused, not
 // waited on, and the size and the read concern the file that was checked.
-bool openForReading(QFile& file, qint64* size, QString* reason)
+bool openForReading(QFile& file, qint64* size, Failure* failure)
 {
 #ifdef Q_OS_UNIX
     if (!isResource(file.fileName())) {
         const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0) {
             const int code = errno;
-            *reason = code == ENOENT ? translated(noSuchFile) : qt_error_string(code);
+            failure->reason = code == ENOENT ? translated(noSuchFile) : qt_error_string(code);
             return false;
         }
         struct stat status {};
         const bool known = ::fstat(descriptor, &status) == 0;
         const int code = errno;
         if (!known || !S_ISREG(status.st_mode)) {
-            *reason = known ? withAdvice(translated(notRegularFile), chooseRegularFile) : qt_error_string(code);
+            *failure = known ? Failure{translated(notRegularFile), chooseRegularFile} : Failure{qt_error_string(code)};
             ::close(descriptor);
             return false;
         }
         if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            *reason = file.errorString();
+            failure->reason = file.errorString();
             ::close(descriptor);
             return false;
         }
@@ -178,7 +185,7 @@ bool openForReading(QFile& file, qint64* size, QString* reason)
     }
 #endif
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+        failure->reason = file.errorString();
         return false;
     }
     *size = file.size();
@@ -186,10 +193,10 @@ bool openForReading(QFile& file, qint64* size, QString* reason)
 }
 
 // Reads exactly size bytes: fewer is a failure, never a shorter content.
-bool readWhole(QFile& file, qint64 size, QByteArray* content, QString* reason)
+bool readWhole(QFile& file, qint64 size, QByteArray* content, Failure* failure)
 {
     if (size > largestFileBytes) {
-        *reason = withAdvice(translated(tooLarge).arg(largestFileBytes / (1024 * 1024)), chooseAnotherFile);
+        *failure = {translated(tooLarge).arg(largestFileBytes / (1024 * 1024)), chooseAnotherFile};
         return false;
     }
     QByteArray read(static_cast<int>(size), Qt::Uninitialized);
@@ -197,7 +204,7 @@ bool readWhole(QFile& file, qint64 size, QByteArray* content, QString* reason)
     while (done < size) {
         const qint64 count = file.read(read.data() + done, size - done);
         if (count < 0) {
-            *reason = file.errorString();
+            failure->reason = file.errorString();
             return false;
         }
         if (count == 0)
@@ -205,7 +212,7 @@ bool readWhole(QFile& file, qint64 size, QByteArray* content, QString* reason)
         done += count;
     }
     if (done != size) {
-        *reason = translated(notReadWhole);
+        failure->reason = translated(notReadWhole);
         return false;
     }
     *content = read;
@@ -214,17 +221,17 @@ bool readWhole(QFile& file, qint64 size, QByteArray* content, QString* reason)
 
 } // namespace
 
-bool writeAtomically(const QString& path, const QByteArray& content, QString* error)
+bool writeAtomically(const QString& path, const QByteArray& content, QString* error, Advice advice)
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return fail(error, withAdvice(translated(notRegularFile), chooseAnotherName), path);
+        return fail(error, {translated(notRegularFile), chooseAnotherName}, advice, path);
     QSaveFile file(path);
     // Unbuffered: QSaveFile buffers small content and, in Qt 5, still renames the temporary file over the
     // target when the flush inside commit() fails (a full disk), so the content must be on disk before commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int code = errno;
-        return failWrite(error, file.errorString(), code, path);
+        return failWrite(error, file.errorString(), code, advice, path);
     }
     // A short write gives no reason; writing the rest then fails with the system's own (a full disk).
     for (qint64 written = 0; written < content.size();) {
@@ -233,35 +240,35 @@ bool writeAtomically(const QString& path, const QByteArray& content, QString* er
             const int code = errno;
             const QString reason = file.errorString();
             file.cancelWriting();
-            return failWrite(error, reason, code, path);
+            return failWrite(error, reason, code, advice, path);
         }
         written += count;
     }
     int code = 0;
     if (!syncBeforeCommit(file.handle(), &code)) {
         file.cancelWriting();
-        return failWrite(error, qt_error_string(code), code, path);
+        return failWrite(error, qt_error_string(code), code, advice, path);
     }
     if (!file.commit()) {
         code = errno;
-        return failWrite(error, file.errorString(), code, path);
+        return failWrite(error, file.errorString(), code, advice, path);
     }
     return true;
 }
 
-bool readRegularFile(const QString& path, QByteArray* content, QString* error)
+bool readRegularFile(const QString& path, QByteArray* content, QString* error, Advice advice)
 {
     const char* const action = "read";
     const QFileInfo source(path);
     if (!source.exists())
-        return fail(error, translated(noSuchFile), path, action);
+        return fail(error, {translated(noSuchFile)}, advice, path, action);
     if (!source.isFile())
-        return fail(error, withAdvice(translated(notRegularFile), chooseRegularFile), path, action);
+        return fail(error, {translated(notRegularFile), chooseRegularFile}, advice, path, action);
     QFile file(path);
     qint64 size = 0;
-    QString reason;
-    if (!openForReading(file, &size, &reason) || !readWhole(file, size, content, &reason))
-        return fail(error, reason, path, action);
+    Failure failure;
+    if (!openForReading(file, &size, &failure) || !readWhole(file, size, content, &failure))
+        return fail(error, failure, advice, path, action);
     return true;
 }
 

@@ -326,7 +326,7 @@ QString LanguageTable::languageProblem(const QString& name) const
         return problem;
     QByteArray content;
     QString reason;
-    if (!AppFiles::readRegularFile(languageFilePath(name), &content, &reason))
+    if (!AppFiles::readRegularFile(languageFilePath(name), &content, &reason, AppFiles::Advice::Leave))
         return reason;
     return QJsonDocument::fromJson(content).isObject() ? QString() : notTextsRefusal();
 }
@@ -342,7 +342,7 @@ bool LanguageTable::loadLanguageFile(const QString& path, QString* error)
 
 bool LanguageTable::writeLanguageName(const QString& name, QString* error) const
 {
-    return makeOwnFolder(error) && AppFiles::writeAtomically(iniPath(), name.toUtf8(), error);
+    return makeOwnFolder(error) && AppFiles::writeAtomically(iniPath(), name.toUtf8(), error, AppFiles::Advice::Leave);
 }
 
 bool LanguageTable::importLanguageFile(const QString& path, QString* name, QString* error)
@@ -350,7 +350,7 @@ bool LanguageTable::importLanguageFile(const QString& path, QString* name, QStri
     if (isLanguageIni(path))
         return fail(error, languageIniRefusal());
     QByteArray content;
-    if (!AppFiles::readRegularFile(path, &content, error))
+    if (!AppFiles::readRegularFile(path, &content, error, AppFiles::Advice::Leave))
         return false;
     const QJsonDocument document = QJsonDocument::fromJson(content);
     if (!document.isObject())
@@ -369,7 +369,7 @@ bool LanguageTable::importLanguageFile(const QString& path, QString* name, QStri
     if (copies && QFileInfo(target).isFile()) {
         QByteArray old;
         QString reason;
-        if (!AppFiles::readRegularFile(target, &old, &reason))
+        if (!AppFiles::readRegularFile(target, &old, &reason, AppFiles::Advice::Leave))
             return fail(error, tr("The language folder's \"%1\" cannot be read, so it could not be put back "
                                   "after a failure: %2").arg(target, reason));
         previous = old;
@@ -411,7 +411,7 @@ bool LanguageTable::saveLanguageFile(const QString& path, const QJsonDocument& d
     if (isLanguageIni(path))
         return fail(error, languageIniRefusal());
     const QByteArray content = document.toJson();
-    if (!AppFiles::writeAtomically(path, content, error))
+    if (!AppFiles::writeAtomically(path, content, error, AppFiles::Advice::Leave))
         return false;
     QString folderError;
     if (!storeInFolder(name, content, path, &folderError))
@@ -425,7 +425,7 @@ QString LanguageTable::putBack(const QString& target, const std::optional<QByteA
     if (previous && *previous == stored)
         return QString();
     QString reason;
-    if (previous ? AppFiles::writeAtomically(target, *previous, &reason) : QFile::remove(target))
+    if (previous ? AppFiles::writeAtomically(target, *previous, &reason, AppFiles::Advice::Leave) : QFile::remove(target))
         return QString();
     if (!previous)
         reason = tr("It could not be removed.");
@@ -442,7 +442,7 @@ bool LanguageTable::storeInFolder(const QString& name, const QByteArray& content
     if (isSameFile(source, target))
         return true;
     QString reason;
-    if (!makeOwnFolder(&reason) || !AppFiles::writeAtomically(target, content, &reason))
+    if (!makeOwnFolder(&reason) || !AppFiles::writeAtomically(target, content, &reason, AppFiles::Advice::Leave))
         return fail(error, tr("It could not be put into the language folder as \"%1\": %2").arg(target, reason));
     return true;
 }

@@ -173,7 +173,11 @@ private slots:
 
         QVERIFY(!loaded);
         QVERIFY2(error.contains(tooLarge), qPrintable(error));
-        QVERIFY2(error.indexOf(chooseAnotherFile) > error.indexOf(tooLarge), qPrintable(error));
+        // A file the user imports gets the import's own advice from the window, not the table's.
+        if (imported)
+            QVERIFY2(!error.contains(chooseAnotherFile), qPrintable(error));
+        else
+            QVERIFY2(error.indexOf(chooseAnotherFile) > error.indexOf(tooLarge), qPrintable(error));
         QCOMPARE(table.languageDocument(), texts);
         QCOMPARE(entries(languageFolder), entriesBefore);
         QCOMPARE(TestSupport::readFile(table.iniPath()), ini);

@@ -132,6 +132,15 @@ Snapshot snapshot()
     return now;
 }
 
+// A warning ends with the one thing the user can do next, the language's own advice, never also the advice
+// for a file the user chose (the language folder is not theirs to choose).
+void checkAdvice(const QString& text, const QString& advice)
+{
+    QVERIFY2(text.endsWith(advice), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Choose another folder.")) && !text.contains(QStringLiteral("Free some space")),
+             qPrintable(text));
+}
+
 // Types a new text for "New" (the second row: rows follow the sorted keys).
 void editNew(UserLanguageEditPopup* editor, const QString& text)
 {
@@ -259,6 +268,7 @@ private slots:
         QCOMPARE(MessageBox::shownTexts().size(), 1);
         QVERIFY2(MessageBox::shownTexts().first().contains(path), qPrintable(MessageBox::shownTexts().first()));
         QVERIFY2(MessageBox::shownTexts().first().contains(alsoNamed), qPrintable(MessageBox::shownTexts().first()));
+        checkAdvice(MessageBox::shownTexts().first(), QStringLiteral("Choose another file or import it again."));
         QCOMPARE(g_mainDialog->languageValue(QStringLiteral("New")), QStringLiteral("New"));
     }
 
@@ -333,6 +343,9 @@ private slots:
         QCOMPARE(snapshot(), before);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
         QVERIFY2(MessageBox::shownTexts().first().contains(folderPath("language.ini")),
+                 qPrintable(MessageBox::shownTexts().first()));
+        QVERIFY2(MessageBox::shownTexts().first().endsWith(QStringLiteral(" again.")), qPrintable(MessageBox::shownTexts().first()));
+        QVERIFY2(!MessageBox::shownTexts().first().contains(QStringLiteral("Choose another folder.")),
                  qPrintable(MessageBox::shownTexts().first()));
         QCOMPARE(buttonText("newButton"), QStringLiteral("New"));
         restart();
