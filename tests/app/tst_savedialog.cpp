@@ -47,7 +47,7 @@ class SaveDialogTest : public QObject
 private slots:
     void init()
     {
-        FileDialog::clearAnswers();
+        TestSupport::resetSeams();
         dialog = TestSupport::showMainDialog();
         TestSupport::startWithDefault(QStringLiteral("R410"));
         dialog->step1Done = dialog->step2Done = dialog->step3Done = true;

@@ -270,9 +270,7 @@ public:
 
     void setUp()
     {
-        FileDialog::clearAnswers();
-        MessageBox::clearShownTexts();
-        MessageBox::setDefaultAnswer(QMessageBox::Ok);
+        TestSupport::resetSeams();
         scratch = std::make_unique<QTemporaryDir>();
         QFile::setPermissions(scratch->path(), writableFolder | readOnlyFolder);
         folder = scratch->path() + QStringLiteral("/site");

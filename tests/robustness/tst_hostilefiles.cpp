@@ -88,9 +88,7 @@ class HostileFilesTest : public QObject
 private slots:
     void init()
     {
-        FileDialog::clearAnswers();
-        MessageBox::clearShownTexts();
-        MessageBox::setDefaultAnswer(QMessageBox::Ok);
+        TestSupport::resetSeams();
     }
 
     void survives_data()
