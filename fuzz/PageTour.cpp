@@ -10,11 +10,11 @@
 #include "pages/settings/SettingUser.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QWindow>
 
 namespace {
 
@@ -22,7 +22,6 @@ enum Step { productStep = 1, dipSwitchStep = 2, settingStep = 3 };
 enum SettingTab { functionTab, userTab, serviceTab, installationTab };
 const int settingTabCount = 4;
 const int lastCompletableStep = settingStep;
-const int exposeAttempts = 100;
 
 bool insideLanguagePanel(const QObject* object)
 {
@@ -48,22 +47,17 @@ T* required(const QObject* parent, const QString& objectName = QString())
 
 } // namespace
 
-PageTour::PageTour()
-    : dialog(std::make_unique<MainDialog>())
+PageTour::PageTour(MainDialog& window)
+    : dialog(&window)
 {
-    dialog->show();
-    for (int attempt = 0; attempt < exposeAttempts && !dialog->windowHandle()->isExposed(); ++attempt)
-        QCoreApplication::processEvents();
-    steps = required<QStackedWidget>(dialog.get(), QStringLiteral("stackedWidget"));
-    sections = {required<InstallationSystemSetting>(dialog.get()), required<InstallationCool>(dialog.get()),
-                required<InstallationHeat>(dialog.get()), required<InstallationaAuto>(dialog.get()),
-                required<InstallationDWH>(dialog.get())};
-    const auto* user = required<SettingUser>(dialog.get());
+    steps = required<QStackedWidget>(dialog, QStringLiteral("stackedWidget"));
+    sections = {required<InstallationSystemSetting>(dialog), required<InstallationCool>(dialog),
+                required<InstallationHeat>(dialog), required<InstallationaAuto>(dialog),
+                required<InstallationDWH>(dialog)};
+    const auto* user = required<SettingUser>(dialog);
     celsius = required<QRadioButton>(user, QStringLiteral("radioCelicious"));
     fahrenheit = required<QRadioButton>(user, QStringLiteral("radioFahreheit"));
 }
-
-PageTour::~PageTour() = default;
 
 MainDialog& PageTour::window() const
 {

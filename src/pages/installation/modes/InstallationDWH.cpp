@@ -204,13 +204,13 @@ void InstallationDWH::setloadJsonValue()
     const int start = number(disinfectionStartKey);
     const int holdingTime = number(holdingTimeKey);
     const int cutOffTime = number(cutOffTimeKey);
-    ui->comboHeatingDurationTime->setCurrentIndex(activeTime - activeTimeOffset);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboHeatingDurationTime, qint64(activeTime) - activeTimeOffset);
     ui->comboStopDurationTime->setCurrentIndex(stopTime);
     ComboHelpers::setCurrentKeyInComboBox(ui->comboHeatPump, thermoStep);
     ui->comboSchedule1->setCurrentIndex(day);
     ui->comboSchedule2->setCurrentIndex(start);
-    ui->comboMaxTempDuration->setCurrentIndex(holdingTime - holdingTimeOffset);
-    ui->comboCutOffDuration->setCurrentIndex(cutOffTime - cutOffTimeOffset);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboMaxTempDuration, qint64(holdingTime) - holdingTimeOffset);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboCutOffDuration, qint64(cutOffTime) - cutOffTimeOffset);
 }
 
 void InstallationDWH::on_hideButton_clicked()

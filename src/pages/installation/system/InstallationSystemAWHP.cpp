@@ -27,6 +27,14 @@ const QString set = QStringLiteral("SET");
 const QString clr = QStringLiteral("CLR");
 
 const int delayMinutes[] = {10, 20, 30, 40, 50, 60, 90, 120, 1440};
+// The valve closing times, in seconds; a position counts from the first.
+const int valveClosingFirstSecond = 60;
+const int valveClosingLastSecond = 999;
+// The pump's pre-run and over-run times, in minutes; a position counts from the first.
+const int pumpRunFirstMinute = 1;
+const int pumpRunLastMinute = 10;
+// The anti-freeze list runs from -25 K ("STEP4") to -5 K ("STEP0").
+const int lastAntiFreezeStep = 4;
 
 QStringList numbered(int from, int to, const QString& unit)
 {
@@ -34,6 +42,16 @@ QStringList numbered(int from, int to, const QString& unit)
     for (int n = from; n <= to; ++n)
         items << QString::number(n) + unit;
     return items;
+}
+
+QStringList valveClosingItems(const QString& unit)
+{
+    return numbered(valveClosingFirstSecond, valveClosingLastSecond, unit);
+}
+
+QStringList pumpRunItems(const QString& unit)
+{
+    return numbered(pumpRunFirstMinute, pumpRunLastMinute, unit);
 }
 
 QStringList delayItems(const QString& unit)
@@ -89,9 +107,9 @@ void InstallationSystemAWHP::showEvent(QShowEvent* event)
 
 void InstallationSystemAWHP::initUi()
 {
-    ComboHelpers::replaceComboBoxItems(ui->comboValveClosingTime, numbered(60, 999, QStringLiteral("s")), -1);
-    ComboHelpers::replaceComboBoxItems(ui->comboPreRun, numbered(1, 10, QStringLiteral("min")), -1);
-    ComboHelpers::replaceComboBoxItems(ui->comboOverRun, numbered(1, 10, QStringLiteral("min")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboValveClosingTime, valveClosingItems(QStringLiteral("s")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboPreRun, pumpRunItems(QStringLiteral("min")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboOverRun, pumpRunItems(QStringLiteral("min")), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboStep, {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2")}, -1);
     ComboHelpers::replaceComboBoxItems(ui->comboHeatingPriority, {QStringLiteral("Cycle"), QStringLiteral("Cycle_Heater")}, -1);
     ComboHelpers::replaceComboBoxItems(ui->comboDelayTime, delayItems(QStringLiteral("min")), -1);
@@ -197,13 +215,15 @@ void InstallationSystemAWHP::setloadJsonValue()
     ComboHelpers::setCurrentValueInComboBox(ui->comboHeaterOnTemperature, number("eheater_onoff.heater1_value"),
                                             UnitType::Temperature);
     const int antiFreeze = parseJsonData(installation + QStringLiteral("antiFreezeTemp")).toString().remove(QStringLiteral("STEP")).toInt();
-    ui->comboAntiFreezingTemp->setCurrentIndex(4 - antiFreeze);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboAntiFreezingTemp, lastAntiFreezeStep - qint64(antiFreeze));
     ComboHelpers::setCurrentValueInComboBox(ui->comboControlTemp, number("boilerOfThirdParty.thirdPartyTemp"),
                                             UnitType::Temperature);
     ComboHelpers::setCurrentValueInComboBox(ui->combo3rdHysterisis, number("boilerOfThirdParty.thirdPartyHysterisis"),
                                             UnitType::Kelvin);
-    ui->comboOverRun->setCurrentIndex(number("pumpPreOverRun.overRun") - 1);
-    ui->comboPreRun->setCurrentIndex(number("pumpPreOverRun.preRun") - 1);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboOverRun,
+                                               qint64(number("pumpPreOverRun.overRun")) - pumpRunFirstMinute);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboPreRun,
+                                               qint64(number("pumpPreOverRun.preRun")) - pumpRunFirstMinute);
     ui->comboStep->setCurrentIndex(number("smartGrid.smartGridMode"));
     ui->comboDelayTime->setCurrentIndex(number("hotWaterTankHeater.tankHeaterDelay"));
     // Chosen by word, not by item text: two equal (or missing) texts would otherwise turn a stored
@@ -214,7 +234,8 @@ void InstallationSystemAWHP::setloadJsonValue()
     else if (priority == QLatin1String("HP_BH_BOTH"))
         ui->comboHeatingPriority->setCurrentIndex(1);
     selectHysteresis();
-    ui->comboValveClosingTime->setCurrentIndex(number("circuitMainZone.controlTimeMainZone") - 60);
+    const int valveClosing = number("circuitMainZone.controlTimeMainZone");
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboValveClosingTime, qint64(valveClosing) - valveClosingFirstSecond);
 }
 
 // The Fahrenheit list has no item for the top step (5 K, position 4): it shows as the last item
@@ -413,7 +434,8 @@ void InstallationSystemAWHP::on_comboHysterisis_currentIndexChanged(int index)
 
 void InstallationSystemAWHP::on_comboValveClosingTime_currentTextChanged(const QString&)
 {
-    writePosition(QStringLiteral("circuitMainZone.controlTimeMainZone"), ui->comboValveClosingTime->currentIndex(), 60);
+    writePosition(QStringLiteral("circuitMainZone.controlTimeMainZone"), ui->comboValveClosingTime->currentIndex(),
+                  valveClosingFirstSecond);
     validataionCheck();
 }
 
@@ -439,13 +461,13 @@ void InstallationSystemAWHP::on_comboAntiFreezingTemp_currentTextChanged(const Q
 
 void InstallationSystemAWHP::on_comboPreRun_currentIndexChanged(int index)
 {
-    writePosition(QStringLiteral("pumpPreOverRun.preRun"), index, 1);
+    writePosition(QStringLiteral("pumpPreOverRun.preRun"), index, pumpRunFirstMinute);
     validataionCheck();
 }
 
 void InstallationSystemAWHP::on_comboOverRun_currentIndexChanged(int index)
 {
-    writePosition(QStringLiteral("pumpPreOverRun.overRun"), index, 1);
+    writePosition(QStringLiteral("pumpPreOverRun.overRun"), index, pumpRunFirstMinute);
     validataionCheck();
 }
 
@@ -543,9 +565,9 @@ void InstallationSystemAWHP::changeLanguageInCombobox()
     const QString minute = language().text(QStringLiteral("OperationMinute"));
     ComboHelpers::retextComboBoxItems(ui->comboHeatingPriority, language().texts({"Cycle", "Cycle_Heater"}));
     ComboHelpers::retextComboBoxItems(ui->comboControlMode, language().texts({"Manual", "Auto"}));
-    ComboHelpers::retextComboBoxItems(ui->comboValveClosingTime, numbered(60, 999, language().text(QStringLiteral("OperationSecond"))));
-    ComboHelpers::retextComboBoxItems(ui->comboPreRun, numbered(1, 10, minute));
-    ComboHelpers::retextComboBoxItems(ui->comboOverRun, numbered(1, 10, minute));
+    ComboHelpers::retextComboBoxItems(ui->comboValveClosingTime, valveClosingItems(language().text(QStringLiteral("OperationSecond"))));
+    ComboHelpers::retextComboBoxItems(ui->comboPreRun, pumpRunItems(minute));
+    ComboHelpers::retextComboBoxItems(ui->comboOverRun, pumpRunItems(minute));
     ComboHelpers::retextComboBoxItems(ui->comboDelayTime, delayItems(minute));
     ComboHelpers::retextComboBoxItems(ui->comboStep, language().texts({"STEP0", "STEP1", "STEP2"}));
 }

@@ -19,12 +19,38 @@ const QString installation = QStringLiteral("SettingInfo.installation.");
 const QString set = QStringLiteral("SET");
 const QString clr = QStringLiteral("CLR");
 
+// The lists whose position counts from their first number: screed holding days, the enforced circulation's
+// period in hours and its run time in minutes.
+const int holdingFirstDay = 1;
+const int holdingLastDay = 30;
+const int enforcedPeriodFirstHour = 20;
+const int enforcedPeriodLastHour = 180;
+const int enforcedRunFirstMinute = 1;
+const int enforcedRunLastMinute = 10;
+// The RPM list shows the stored value times this.
+const int rpmPerStoredUnit = 10;
+
 QStringList numbered(int from, int to, const QString& unit)
 {
     QStringList items;
     for (int n = from; n <= to; ++n)
         items << QString::number(n) + unit;
     return items;
+}
+
+QStringList holdingItems(const QString& unit)
+{
+    return numbered(holdingFirstDay, holdingLastDay, unit);
+}
+
+QStringList enforcedPeriodItems(const QString& unit)
+{
+    return numbered(enforcedPeriodFirstHour, enforcedPeriodLastHour, unit);
+}
+
+QStringList enforcedRunItems(const QString& unit)
+{
+    return numbered(enforcedRunFirstMinute, enforcedRunLastMinute, unit);
 }
 
 // Two hexadecimal digits, as the central control and Modbus lists show them.
@@ -98,15 +124,15 @@ void InstallationSystemSetting::initUi()
 void InstallationSystemSetting::initDefaultRange()
 {
     ComboHelpers::setRangeValueInComboBox(ui->comboWaterpumpRPM, 0, 3700, UnitType::None, 10);
-    ComboHelpers::replaceComboBoxItems(ui->comboOperationPeriod, numbered(20, 180, tr("hour")), -1);
-    ComboHelpers::replaceComboBoxItems(ui->comboOperationTime, numbered(1, 10, tr("min")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboOperationPeriod, enforcedPeriodItems(tr("hour")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboOperationTime, enforcedRunItems(tr("min")), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboDryContactInstallation, {tr("Auto"), tr("NOTINSTALL"), tr("INSTALL")}, -1);
     ComboHelpers::replaceComboBoxItems(ui->comboWaterRpmDuty, dutyItems(), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboCentral, hexItems(0, 255, true), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboModbus, hexItems(1, 247, false), -1);
     ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedStep, 1, 11, UnitType::None, 1);
     ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedMaxTemp, 35, 55, UnitType::Temperature, 1);
-    ComboHelpers::replaceComboBoxItems(ui->comboBoxScreedHolding, numbered(1, 30, tr("stepDay")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboBoxScreedHolding, holdingItems(tr("stepDay")), -1);
 }
 
 QString InstallationSystemSetting::flag(const QString& name)
@@ -232,7 +258,8 @@ void InstallationSystemSetting::loadScreedDrying()
     ComboHelpers::setCurrentValueInComboBox(
         ui->comboBoxScreedMaxTemp, parseJsonData(installation + QStringLiteral("cement_cure.cmt_maxTemp")).toInt(),
         UnitType::Temperature);
-    ui->comboBoxScreedHolding->setCurrentIndex(parseJsonData(installation + QStringLiteral("cement_cure.cmt_holding")).toInt() - 1);
+    const int holding = parseJsonData(installation + QStringLiteral("cement_cure.cmt_holding")).toInt();
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboBoxScreedHolding, qint64(holding) - holdingFirstDay);
     ui->groupBoxCementCuring->setVisible(flag(QStringLiteral("is_cement_Curing")) == set);
 }
 
@@ -242,7 +269,8 @@ void InstallationSystemSetting::loadPumpCapacity()
     if (flag(QStringLiteral("is_PumpRpmOption")) == set || flag(QStringLiteral("isMotorDuty")) == set) {
         ui->groupBoxPumpRPM->show();
         ui->groupBoxPumpCapacity->hide();
-        ui->comboWaterpumpRPM->setCurrentIndex(exactItem(ui->comboWaterpumpRPM, QString::number(pumpValue * 10)));
+        const QString rpm = QString::number(qint64(pumpValue) * rpmPerStoredUnit);
+        ui->comboWaterpumpRPM->setCurrentIndex(exactItem(ui->comboWaterpumpRPM, rpm));
     } else {
         ui->groupBoxPumpCapacity->show();
         ui->groupBoxPumpRPM->hide();
@@ -264,8 +292,11 @@ void InstallationSystemSetting::loadEnforcedCirculation()
             } else if (use == QLatin1String("USE")) {
                 ui->radioEnforcedNotuse->setChecked(false);
                 ui->radioEnforcedUse->setChecked(true);
-                ui->comboOperationPeriod->setCurrentIndex(parseJsonData(key + QStringLiteral("ByForcePeriod")).toInt() - 20);
-                ui->comboOperationTime->setCurrentIndex(parseJsonData(key + QStringLiteral("ByForceRuntime")).toInt() - 1);
+                const int period = parseJsonData(key + QStringLiteral("ByForcePeriod")).toInt();
+                const int runTime = parseJsonData(key + QStringLiteral("ByForceRuntime")).toInt();
+                ComboHelpers::setCurrentPositionInComboBox(ui->comboOperationPeriod,
+                                                           qint64(period) - enforcedPeriodFirstHour);
+                ComboHelpers::setCurrentPositionInComboBox(ui->comboOperationTime, qint64(runTime) - enforcedRunFirstMinute);
             }
         }
     } else {
@@ -407,9 +438,10 @@ void InstallationSystemSetting::changeLanguage()
 void InstallationSystemSetting::changeLanguageInCombobox()
 {
     ComboHelpers::retextComboBoxItems(ui->comboCnEXT, digitalInputItems());
-    ComboHelpers::retextComboBoxItems(ui->comboBoxScreedHolding, numbered(1, 30, language().text(QStringLiteral("day"))));
-    ComboHelpers::retextComboBoxItems(ui->comboOperationPeriod, numbered(20, 180, language().text(QStringLiteral("Hour"))));
-    ComboHelpers::retextComboBoxItems(ui->comboOperationTime, numbered(1, 10, language().text(QStringLiteral("OperationMinute"))));
+    ComboHelpers::retextComboBoxItems(ui->comboBoxScreedHolding, holdingItems(language().text(QStringLiteral("day"))));
+    ComboHelpers::retextComboBoxItems(ui->comboOperationPeriod, enforcedPeriodItems(language().text(QStringLiteral("Hour"))));
+    ComboHelpers::retextComboBoxItems(ui->comboOperationTime,
+                                      enforcedRunItems(language().text(QStringLiteral("OperationMinute"))));
     ComboHelpers::retextComboBoxItems(ui->comboDryContactInstallation,
            {language().text(QStringLiteral("Auto")), language().text(QStringLiteral("NOTINSTALL")),
             language().text(QStringLiteral("INSTALL"))});
@@ -508,14 +540,14 @@ void InstallationSystemSetting::on_comboBoxScreedMaxTemp_currentTextChanged(cons
 
 void InstallationSystemSetting::on_comboBoxScreedHolding_currentIndexChanged(int index)
 {
-    writeWhenChosen(ui->comboBoxScreedHolding, QStringLiteral("cement_cure.cmt_holding"), index + 1);
+    writeWhenChosen(ui->comboBoxScreedHolding, QStringLiteral("cement_cure.cmt_holding"), index + holdingFirstDay);
     validationCheck();
 }
 
 void InstallationSystemSetting::on_comboWaterpumpRPM_currentTextChanged(const QString&)
 {
     if (const std::optional<int> rpm = ComboValue::number(ui->comboWaterpumpRPM, 0))
-        writeInstallation(QStringLiteral("pumpRPM.pumpRPMValue"), *rpm / 10);
+        writeInstallation(QStringLiteral("pumpRPM.pumpRPMValue"), *rpm / rpmPerStoredUnit);
     validationCheck();
 }
 
@@ -544,13 +576,15 @@ void InstallationSystemSetting::on_radioEnforcedUse_clicked()
 
 void InstallationSystemSetting::on_comboOperationPeriod_currentIndexChanged(int index)
 {
-    writeWhenChosen(ui->comboOperationPeriod, QStringLiteral("pumpOperationByForce.ByForcePeriod"), index + 20);
+    writeWhenChosen(ui->comboOperationPeriod, QStringLiteral("pumpOperationByForce.ByForcePeriod"),
+                    index + enforcedPeriodFirstHour);
     validationCheck();
 }
 
 void InstallationSystemSetting::on_comboOperationTime_currentIndexChanged(int index)
 {
-    writeWhenChosen(ui->comboOperationTime, QStringLiteral("pumpOperationByForce.ByForceRuntime"), index + 1);
+    writeWhenChosen(ui->comboOperationTime, QStringLiteral("pumpOperationByForce.ByForceRuntime"),
+                    index + enforcedRunFirstMinute);
     validationCheck();
 }
 
