@@ -1,16 +1,11 @@
 #include "pages/installation/modes/HotWaterLists.h"
 
+#include "pagekit/StoredWords.h"
+
 namespace HotWaterLists {
 
-bool isSet(const QString& flag)
-{
-    return flag.toUpper() == QLatin1String("SET");
-}
-
-bool isClear(const QString& flag)
-{
-    return flag.toUpper() == QLatin1String("CLR");
-}
+using StoredWords::isClear;
+using StoredWords::isSet;
 
 Range targetMinimum(const QString& isCoolTempMin5)
 {
@@ -55,7 +50,7 @@ Range disinfectionMaximum(const QString& tankHeaterUse)
 
 Range thermoOnDifference(const QString& tankHeaterFlag)
 {
-    return tankHeaterFlag == QLatin1String("SET") ? Range{1, 30} : Range{1, 20};
+    return tankHeaterFlag == StoredWords::set ? Range{1, 30} : Range{1, 20};
 }
 
 std::optional<Steps> stopTimesFor(const QString& timerExpand)

@@ -51,8 +51,6 @@ constexpr Steps cutOffHours{1, 12, 1};
 constexpr Range tankHeatingHysteresis{2, 4};
 
 // Flag words are compared without regard to case.
-bool isSet(const QString& flag);
-bool isClear(const QString& flag);
 
 Range targetMinimum(const QString& isCoolTempMin5);
 Range targetMaximum(const TargetFlags& flags);

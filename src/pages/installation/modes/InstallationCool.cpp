@@ -8,6 +8,7 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 #include "pages/installation/modes/WaterTemperatureRules.h"
 #include "pages/installation/InstallationLog.h"
 
@@ -81,7 +82,7 @@ void InstallationCool::initUi()
 
 void InstallationCool::initDefaultTempRange()
 {
-    const int indoorLowest = ModeSection::isSet(QStringLiteral("IduFuncList.isCoolAir16")) ? 16 : 18;
+    const int indoorLowest = StoredWords::setAt(QStringLiteral("IduFuncList.isCoolAir16")) ? 16 : 18;
     ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, indoorLowest, 22, UnitType::Temperature, 1);
     ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, UnitType::Temperature, 1);
     ComboHelpers::setRangeValueInComboBox(ui->comboForcerWater, 16, 25, UnitType::Temperature, 1);
@@ -89,16 +90,15 @@ void InstallationCool::initDefaultTempRange()
 
 void InstallationCool::loadJsonData()
 {
-    using ModeSection::isSet;
     ui->groupBoxControlBasisTemp->setVisible(
         ModeSection::controlBasisShown(QStringLiteral("IduFuncList.is_coolwatercontrolbasis")));
-    const bool coolingOff = ModeSection::text(QStringLiteral("IduFuncList.is_cool")).toUpper() == QLatin1String("CLR");
+    const bool coolingOff = StoredWords::word(QStringLiteral("IduFuncList.is_cool")) == QLatin1String("CLR");
     ui->groupBoxTempIndoorAirTemp->show();
     ui->groupBoxTempWaterTemp->show();
     setCoolWaterTempRange();
     enableTemperatureControl();
 
-    const bool thermo = isSet(QStringLiteral("IduFuncList.is_coolThermoOnOff"));
+    const bool thermo = StoredWords::setAt(QStringLiteral("IduFuncList.is_coolThermoOnOff"));
     ui->groupBoxTHOnOff->setVisible(thermo);
     ui->groupBoxTHIndoorAirTemp->setVisible(thermo);
     ui->groupBoxTHWaterTemp->setVisible(thermo);
@@ -106,25 +106,25 @@ void InstallationCool::loadJsonData()
     ui->groupBoxTempRange->setVisible(!coolingOff);
     ui->groupBoxForcedStop->setVisible(!coolingOff);
 
-    const QString fanCoilDisabled = ModeSection::text(fanCoilDisabledKey).toUpper();
+    const QString fanCoilDisabled = StoredWords::word(fanCoilDisabledKey);
     if (fanCoilDisabled == QLatin1String("SET"))
         ui->radioFanCoilNotuse->setChecked(true);
     else if (fanCoilDisabled == QLatin1String("CLR"))
         ui->radioFanCoilUse->setChecked(true);
     ui->groupBoxForcedWaterTemp->setEnabled(!ui->radioFanCoilUse->isChecked());
 
-    ui->groupBoxWaterPump->setVisible(isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInCool"))
-                                      && isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInCoolOn")));
+    ui->groupBoxWaterPump->setVisible(StoredWords::setAt(QStringLiteral("IduFuncList.is_PumpOperationSettingInCool"))
+                                      && StoredWords::setAt(QStringLiteral("IduFuncList.is_PumpOperationSettingInCoolOn")));
 }
 
 void InstallationCool::setCoolWaterTempRange()
 {
-    using ModeSection::text;
-    const bool extended = WaterTemperatureRules::coolExtendedRange(text(QStringLiteral("IduFuncList.is_coolwatercontrolbasis")),
-                                                                   text(QStringLiteral("IduFuncList.isR32")),
-                                                                   text(QStringLiteral("IduFuncList.isR410CoolExpand")));
+    using StoredWords::exact;
+    const bool extended = WaterTemperatureRules::coolExtendedRange(exact(QStringLiteral("IduFuncList.is_coolwatercontrolbasis")),
+                                                                   exact(QStringLiteral("IduFuncList.isR32")),
+                                                                   exact(QStringLiteral("IduFuncList.isR410CoolExpand")));
     const auto minimum = WaterTemperatureRules::coolWaterMinimum(
-        text(fanCoilDisabledKey), text(QStringLiteral("IduFuncList.isCoolTempMin5")), extended, text(keys.controlBasis));
+        exact(fanCoilDisabledKey), exact(QStringLiteral("IduFuncList.isCoolTempMin5")), extended, exact(keys.controlBasis));
     ModeSection::applyWaterLimits(widgets, keys, minimum, WaterTemperatureRules::coolWaterMaximum(extended),
                                   guardedSave());
 }
@@ -151,7 +151,7 @@ void InstallationCool::enablePumpOperOptionInCool()
 void InstallationCool::initSeasonalAutoRange()
 {
     const QString prefix = QStringLiteral("SettingInfo.installation.seasonalAutoOption.");
-    const int coolMinimum = WaterTemperatureRules::coolSeasonalMinimum(ModeSection::text(keys.controlBasis));
+    const int coolMinimum = WaterTemperatureRules::coolSeasonalMinimum(StoredWords::exact(keys.controlBasis));
     const std::pair<const char*, int> ranges[] = {
         {"coolWaterTemp.min", coolMinimum}, {"coolWaterTempMainZone.min", coolMinimum},
         {"coolWaterTemp.max", 20},          {"coolWaterTempMainZone.max", 20},

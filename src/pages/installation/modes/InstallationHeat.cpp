@@ -8,6 +8,7 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 #include "pages/product/SeasonalAutoRange.h"
 #include "pages/installation/modes/WaterTemperatureRules.h"
 #include "pages/installation/InstallationLog.h"
@@ -85,27 +86,26 @@ void InstallationHeat::initDefaultTempRange()
 
 void InstallationHeat::loadJsonData()
 {
-    using ModeSection::isSet;
     ui->groupBoxControlBasisTemp->setVisible(
         ModeSection::controlBasisShown(QStringLiteral("IduFuncList.is_heatwatercontrolbasis")));
     setHeatWaterTempRange();
     enableTemperatureControl();
 
-    const bool thermo = isSet(QStringLiteral("IduFuncList.isHeatThermoOnOff"));
+    const bool thermo = StoredWords::setAt(QStringLiteral("IduFuncList.isHeatThermoOnOff"));
     ui->groupBoxTHOnOff->setVisible(thermo);
     ui->groupBoxTHIndoor->setVisible(thermo);
     ui->groupBoxTHWater->setVisible(thermo);
 
-    ui->groupBoxWaterPump->setVisible(isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInHeat"))
-                                      && isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInHeatOn")));
+    ui->groupBoxWaterPump->setVisible(StoredWords::setAt(QStringLiteral("IduFuncList.is_PumpOperationSettingInHeat"))
+                                      && StoredWords::setAt(QStringLiteral("IduFuncList.is_PumpOperationSettingInHeatOn")));
 }
 
 void InstallationHeat::setHeatWaterTempRange()
 {
-    using ModeSection::text;
-    const auto minimum = WaterTemperatureRules::heatWaterMinimum(text(QStringLiteral("IduFuncList.is_installed_heater")));
+    using StoredWords::exact;
+    const auto minimum = WaterTemperatureRules::heatWaterMinimum(exact(QStringLiteral("IduFuncList.is_installed_heater")));
     const auto maximum =
-        WaterTemperatureRules::heatWaterMaximum(text(QStringLiteral("IduFuncList.isR32")), text(keys.controlBasis));
+        WaterTemperatureRules::heatWaterMaximum(exact(QStringLiteral("IduFuncList.isR32")), exact(keys.controlBasis));
     ModeSection::applyWaterLimits(widgets, keys, minimum, maximum, guardedSave());
 }
 

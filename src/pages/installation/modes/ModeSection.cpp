@@ -6,6 +6,7 @@
 #include "pagekit/PageCodes.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -58,33 +59,23 @@ Range waterLimits(const Keys& keys)
 
 } // namespace
 
-QString text(const QString& keyPath)
-{
-    return PageBehaviour::read(keyPath).toString();
-}
-
 int number(const QString& keyPath)
 {
     return PageBehaviour::read(keyPath).toInt();
 }
 
-bool isSet(const QString& keyPath)
-{
-    return text(keyPath).toUpper() == QLatin1String("SET");
-}
-
 bool mainZoneOn()
 {
-    return isSet(QStringLiteral("SettingInfo.installation.circuitMainZone.enableMainZone"));
+    return StoredWords::setAt(QStringLiteral("SettingInfo.installation.circuitMainZone.enableMainZone"));
 }
 
 bool controlBasisShown(const QString& capabilityKey)
 {
-    const QString sensor = text(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select")).toUpper();
-    const bool airAndWater = isSet(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
-    const bool waterControl = sensor == QLatin1String("WATER") && isSet(capabilityKey);
+    const QString sensor = StoredWords::word(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
+    const bool airAndWater = StoredWords::setAt(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
+    const bool waterControl = sensor == QLatin1String("WATER") && StoredWords::setAt(capabilityKey);
     const bool airControl = sensor == QLatin1String("AIR") && airAndWater;
-    return isSet(QStringLiteral("IduFuncList.isR32")) && (waterControl || airControl);
+    return StoredWords::setAt(QStringLiteral("IduFuncList.isR32")) && (waterControl || airControl);
 }
 
 void fillFixedLists(const Widgets& widgets)
@@ -120,14 +111,14 @@ void applyWaterLimits(const Widgets& widgets, const Keys& keys, Range minimum, R
 
 void enableTemperatureControl(const Widgets& widgets, const Keys& keys)
 {
-    const QString sensor = text(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select")).toUpper();
-    const QString type = text(keys.controlType).toUpper();
+    const QString sensor = StoredWords::word(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
+    const QString type = StoredWords::word(keys.controlType);
     const Range limits = waterLimits(keys);
     fillTemperatures(widgets.constantWater, limits);
     fillTemperatures(widgets.mainZoneWater, limits);
 
-    const bool shown = isSet(QStringLiteral("IduFuncList.isWaterCtrBasisAir")) && sensor == QLatin1String("AIR")
-        && isSet(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
+    const bool shown = StoredWords::setAt(QStringLiteral("IduFuncList.isWaterCtrBasisAir")) && sensor == QLatin1String("AIR")
+        && StoredWords::setAt(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
     if (!shown) {
         widgets.temperatureControl->hide();
         return;
@@ -184,19 +175,19 @@ void selectStoredTemperatures(const Widgets& widgets, const Keys& keys)
 
 void selectStoredChoices(const Widgets& widgets, const Keys& keys)
 {
-    const QString basis = text(keys.controlBasis).toUpper();
+    const QString basis = StoredWords::word(keys.controlBasis);
     if (basis == QLatin1String("EXIT"))
         widgets.referenceWater->setCurrentIndex(0);
     else if (basis == QLatin1String("ENTRANCE"))
         widgets.referenceWater->setCurrentIndex(1);
 
-    ComboHelpers::setCurrentKeyInComboBox(widgets.thermoAir, text(keys.thermoAir));
-    ComboHelpers::setCurrentKeyInComboBox(widgets.thermoWater, text(keys.thermoWater));
+    ComboHelpers::setCurrentKeyInComboBox(widgets.thermoAir, StoredWords::exact(keys.thermoAir));
+    ComboHelpers::setCurrentKeyInComboBox(widgets.thermoWater, StoredWords::exact(keys.thermoWater));
 
     widgets.pumpOnTimer->setCurrentIndex(timerIndex(number(keys.pumpOnTime)));
     widgets.pumpOffTimer->setCurrentIndex(timerIndex(number(keys.pumpOffTime)));
 
-    const QString option = text(keys.pumpOption).toUpper();
+    const QString option = StoredWords::word(keys.pumpOption);
     if (option == QLatin1String("CLR")) {
         widgets.onTimerGroup->setEnabled(true);
         widgets.offTimerGroup->setEnabled(true);
@@ -240,7 +231,7 @@ void saveMinutes(int index, const QString& keyPath, const Save& save)
 
 void saveConstantWater(const Widgets& widgets, const Keys& keys, const Save& save)
 {
-    const bool mirrored = text(QStringLiteral("SettingInfo.installation.circuitMainZone.enableMainZone")).toUpper()
+    const bool mirrored = StoredWords::word(QStringLiteral("SettingInfo.installation.circuitMainZone.enableMainZone"))
         == QLatin1String("CLR");
     const std::optional<int> celsius = ComboValue::celsius(widgets.constantWater);
     if (!celsius)

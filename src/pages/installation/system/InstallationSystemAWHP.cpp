@@ -8,6 +8,7 @@
 #include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
+#include "pagekit/StoredWords.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
 
@@ -23,8 +24,8 @@
 namespace {
 
 const QString installation = QStringLiteral("SettingInfo.installation.");
-const QString set = QStringLiteral("SET");
-const QString clr = QStringLiteral("CLR");
+using StoredWords::clear;
+using StoredWords::set;
 
 const int delayMinutes[] = {10, 20, 30, 40, 50, 60, 90, 120, 1440};
 // The valve closing times, in seconds; a position counts from the first.
@@ -138,59 +139,49 @@ void InstallationSystemAWHP::refresh()
     validataionCheck();
 }
 
-QString InstallationSystemAWHP::word(const QString& keyPath)
-{
-    return parseJsonData(keyPath).toString().toUpper();
-}
-
-bool InstallationSystemAWHP::flagSet(const QString& name)
-{
-    return word(QStringLiteral("IduFuncList.") + name) == set;
-}
-
 void InstallationSystemAWHP::loadJsonData()
 {
-    const bool heatPumpModel = isHeatPumpIndoorModel(word(installation + QStringLiteral("is_indoor_model")));
-    const bool hotWater = flagSet(QStringLiteral("is_hotwater"));
+    const bool heatPumpModel = isHeatPumpIndoorModel(StoredWords::word(installation + QStringLiteral("is_indoor_model")));
+    const bool hotWater = StoredWords::flagSet(QStringLiteral("is_hotwater"));
 
-    const bool smartGrid = flagSet(QStringLiteral("isSGReady"));
+    const bool smartGrid = StoredWords::flagSet(QStringLiteral("isSGReady"));
     ui->groupBoxSmartGrid->setVisible(smartGrid);
     if (smartGrid)
-        checkByWord(word(installation + QStringLiteral("smartGrid.smartGridUse")),
+        checkByWord(StoredWords::word(installation + QStringLiteral("smartGrid.smartGridUse")),
                     {{"CLR", ui->radioSgNotuse}, {"SET", ui->radioSgUse}});
 
     const bool heaterPriority = heatPumpModel && hotWater;
     ui->groupBoxHeaterPriority->setVisible(heaterPriority);
     if (heaterPriority)
-        checkByWord(word(installation + QStringLiteral("EH_BH_priority")),
+        checkByWord(StoredWords::word(installation + QStringLiteral("EH_BH_priority")),
                     {{"CLR", ui->radioHeaterPriorityNotuse}, {"SET", ui->radioHeaterPriorityUse}});
 
     ui->groupBoxHeaterOnTemp->setVisible(heatPumpModel
-                                         && (flagSet(QStringLiteral("is_heater1")) || flagSet(QStringLiteral("is_heater2"))));
+                                         && (StoredWords::flagSet(QStringLiteral("is_heater1")) || StoredWords::flagSet(QStringLiteral("is_heater2"))));
 
     const bool tankHeater = hotWater && parseJsonData(QStringLiteral("IduFuncList.isHotwaterTankHeaterUse")).toString() == set;
     ui->groupBoxWaterTankHeater->setVisible(tankHeater);
     if (tankHeater)
-        checkByWord(word(installation + QStringLiteral("hotWaterTankHeater.tankHeaterUse")),
+        checkByWord(StoredWords::word(installation + QStringLiteral("hotWaterTankHeater.tankHeaterUse")),
                     {{"NOTUSE", ui->radioWaterTankHeaterNotuse},
                      {"BH_USE", ui->radioWaterTankHeaterUse},
                      {"ONLY_DISINFECT", ui->radioWaterTankHeaterMode}});
 
-    ui->groupBoxAntiFreeze->setVisible(flagSet(QStringLiteral("isAntiFreeze")));
-    ui->groupBoxPumpControl->setVisible(flagSet(QStringLiteral("isPumpPreOverRun")));
-    const bool externalPump = flagSet(QStringLiteral("isExtWaterPump"));
+    ui->groupBoxAntiFreeze->setVisible(StoredWords::flagSet(QStringLiteral("isAntiFreeze")));
+    ui->groupBoxPumpControl->setVisible(StoredWords::flagSet(QStringLiteral("isPumpPreOverRun")));
+    const bool externalPump = StoredWords::flagSet(QStringLiteral("isExtWaterPump"));
     ui->groupBoxExternalPump->setVisible(externalPump);
     if (externalPump)
-        checkByWord(word(installation + QStringLiteral("extWaterPump")),
+        checkByWord(StoredWords::word(installation + QStringLiteral("extWaterPump")),
                     {{"CLR", ui->radioExternalPumpNotuse}, {"SET", ui->radioExternalPumpUse}});
 
-    const bool boiler = flagSet(QStringLiteral("isBoilerOf3rdParty"));
+    const bool boiler = StoredWords::flagSet(QStringLiteral("isBoilerOf3rdParty"));
     ui->groupBoxThirdParty->setVisible(boiler);
     if (boiler) {
         const QString key = installation + QStringLiteral("boilerOfThirdParty.");
-        const QString use = word(key + QStringLiteral("thirdPartyUse"));
-        const int modePosition = word(key + QStringLiteral("thirdPartyMode")) == QLatin1String("MANUAL") ? 0 : 1;
-        if (use == clr) {
+        const QString use = StoredWords::word(key + QStringLiteral("thirdPartyUse"));
+        const int modePosition = StoredWords::word(key + QStringLiteral("thirdPartyMode")) == QLatin1String("MANUAL") ? 0 : 1;
+        if (use == clear) {
             ui->radio3rdNotUse->setChecked(true);
             // Shown without a write: turning the boiler on must show the stored mode, not the last document's.
             const QSignalBlocker blocker(ui->comboControlMode);
@@ -202,7 +193,7 @@ void InstallationSystemAWHP::loadJsonData()
         enable3rdPartyBoiler();
     }
 
-    checkByWord(word(installation + QStringLiteral("circuitMainZone.enableMainZone")),
+    checkByWord(StoredWords::word(installation + QStringLiteral("circuitMainZone.enableMainZone")),
                 {{"CLR", ui->radio2ndNotuse}, {"SET", ui->radio2ndUse}});
     enable2ndCircuit();
     enableSmartGrid();
@@ -228,7 +219,7 @@ void InstallationSystemAWHP::setloadJsonValue()
     ui->comboDelayTime->setCurrentIndex(number("hotWaterTankHeater.tankHeaterDelay"));
     // Chosen by word, not by item text: two equal (or missing) texts would otherwise turn a stored
     // boost-heater choice into the heat pump one.
-    const QString priority = word(installation + QStringLiteral("hotWaterTankHeater.tankHeaterPriority"));
+    const QString priority = StoredWords::word(installation + QStringLiteral("hotWaterTankHeater.tankHeaterPriority"));
     if (priority == QLatin1String("HP_ONLY"))
         ui->comboHeatingPriority->setCurrentIndex(0);
     else if (priority == QLatin1String("HP_BH_BOTH"))
@@ -342,7 +333,7 @@ void InstallationSystemAWHP::writeSecondCircuit(const QString& value)
 
 void InstallationSystemAWHP::on_radio2ndNotuse_clicked()
 {
-    writeSecondCircuit(clr);
+    writeSecondCircuit(clear);
 }
 
 void InstallationSystemAWHP::on_radio2ndUse_clicked()
@@ -353,7 +344,7 @@ void InstallationSystemAWHP::on_radio2ndUse_clicked()
 void InstallationSystemAWHP::on_radioSgNotuse_clicked()
 {
     enableSmartGrid();
-    writeInstallation(QStringLiteral("smartGrid.smartGridUse"), clr);
+    writeInstallation(QStringLiteral("smartGrid.smartGridUse"), clear);
     validataionCheck();
 }
 
@@ -366,7 +357,7 @@ void InstallationSystemAWHP::on_radioSgUse_clicked()
 
 void InstallationSystemAWHP::on_radioHeaterPriorityNotuse_clicked()
 {
-    writeInstallation(QStringLiteral("EH_BH_priority"), clr);
+    writeInstallation(QStringLiteral("EH_BH_priority"), clear);
     validataionCheck();
 }
 
@@ -402,7 +393,7 @@ void InstallationSystemAWHP::on_radioWaterTankHeaterMode_clicked()
 
 void InstallationSystemAWHP::on_radioExternalPumpNotuse_clicked()
 {
-    writeInstallation(QStringLiteral("extWaterPump"), clr);
+    writeInstallation(QStringLiteral("extWaterPump"), clear);
     validataionCheck();
 }
 
@@ -414,7 +405,7 @@ void InstallationSystemAWHP::on_radioExternalPumpUse_clicked()
 
 void InstallationSystemAWHP::on_radio3rdNotUse_clicked()
 {
-    writeInstallation(QStringLiteral("boilerOfThirdParty.thirdPartyUse"), clr);
+    writeInstallation(QStringLiteral("boilerOfThirdParty.thirdPartyUse"), clear);
     enable3rdPartyBoiler();
     validataionCheck();
 }

@@ -75,8 +75,6 @@ public slots:
     void on_comboHeatingPriority_currentIndexChanged(int index);
 
 private:
-    QString word(const QString& keyPath);
-    bool flagSet(const QString& name);
     void writeInstallation(const QString& key, const QJsonValue& value);
     void writePosition(const QString& key, int index, int offset);
     void writeSecondCircuit(const QString& value);

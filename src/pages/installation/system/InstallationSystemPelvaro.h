@@ -55,8 +55,6 @@ public slots:
     void on_comboWater_currentTextChanged(const QString& text);
 
 private:
-    QString word(const QString& keyPath);
-    bool flagSet(const QString& name);
     void validateAndWrite(const QString& key, const QJsonValue& value);
 
     Ui::InstallationSystemPelvaro* ui;

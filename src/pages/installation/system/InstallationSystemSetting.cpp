@@ -7,6 +7,7 @@
 #include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
+#include "pagekit/StoredWords.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
 #include "pagekit/TempValue.h"
@@ -16,8 +17,8 @@
 namespace {
 
 const QString installation = QStringLiteral("SettingInfo.installation.");
-const QString set = QStringLiteral("SET");
-const QString clr = QStringLiteral("CLR");
+using StoredWords::clear;
+using StoredWords::set;
 
 // The lists whose position counts from their first number: screed holding days, the enforced circulation's
 // period in hours and its run time in minutes.
@@ -200,7 +201,7 @@ void InstallationSystemSetting::loadControlMethod()
     if (parseJsonData(installation + QStringLiteral("sensorDefine.settemp_select")).toString().toUpper() == QLatin1String("WATER"))
         index = 0;
     else if (items.size() == 3)
-        index = parseJsonData(installation + QStringLiteral("sensorDefine.airAndWaterUse")).toString().toUpper() == clr ? 1 : 2;
+        index = parseJsonData(installation + QStringLiteral("sensorDefine.airAndWaterUse")).toString().toUpper() == clear ? 1 : 2;
     ui->comboBoxSensingTemp->setCurrentIndex(index);
 }
 
@@ -231,7 +232,7 @@ void InstallationSystemSetting::loadDryContactMode()
 
 void InstallationSystemSetting::loadCentralAddress()
 {
-    if (parseJsonData(QStringLiteral("ExtSysInfo.hard_lock")).toString().toUpper() != clr) {
+    if (parseJsonData(QStringLiteral("ExtSysInfo.hard_lock")).toString().toUpper() != clear) {
         ui->groupBoxCCAddress->setEnabled(false);
         return;
     }
@@ -478,9 +479,9 @@ void InstallationSystemSetting::on_comboBoxSensingTemp_currentTextChanged(const 
         writeInstallation(QStringLiteral("sensorDefine.remote_sensor"), remoteSensor);
     };
     if (key == QLatin1String("AIR"))
-        write(QStringLiteral("AIR"), clr, set);
+        write(QStringLiteral("AIR"), clear, set);
     else if (key == QLatin1String("WATER"))
-        write(QStringLiteral("WATER"), clr, clr);
+        write(QStringLiteral("WATER"), clear, clear);
     else if (key == QLatin1String("AIR_WATER"))
         write(QStringLiteral("AIR"), set, set);
     if (airSensorSwitch)
