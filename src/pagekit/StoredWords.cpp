@@ -37,4 +37,9 @@ bool flagSet(const QString& name)
     return setAt(QStringLiteral("IduFuncList.") + name);
 }
 
+QStringList fourSteps()
+{
+    return {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2"), QStringLiteral("STEP3")};
+}
+
 } // namespace StoredWords

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The document's words and flags ("SET", "CLR", "AUTO_ON", "STEP2", ...) as the pages compare them. A
 // member that is missing or no text reads as empty text. Most pages accept a word in any case; a page that
@@ -23,5 +24,9 @@ bool isClear(const QString& word);
 bool setAt(const QString& keyPath);
 // Whether the capability flag of that name ("IduFuncList." + name) is "SET", in any case.
 bool flagSet(const QString& name);
+
+// "STEP0" to "STEP3": what a thermo on/off, defrost or night-mode step list stores, and the language keys
+// of its items.
+QStringList fourSteps();
 
 } // namespace StoredWords

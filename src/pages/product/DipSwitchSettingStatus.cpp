@@ -9,7 +9,7 @@
 #include "pagekit/PageBehaviour.h"
 #include "pagekit/StoredWords.h"
 #include "widgets/ScrollAreaFit.h"
-#include "pages/product/SeasonalAutoRange.h"
+#include "pages/installation/modes/SeasonalAutoRange.h"
 
 #include <QRegExp>
 #include <QRegExpValidator>
@@ -545,8 +545,8 @@ void DipSwitchSettingStatus::loadJsonData()
     ui->radioFlowAlways->setChecked(!flowSwitch);
     setPin(ui->DipSwitch25, flowSwitch);
 
-    const QString heater1 = parseJsonData(QStringLiteral("IduFuncList.is_heater1")).toString();
-    const QString heater2 = parseJsonData(QStringLiteral("IduFuncList.is_heater2")).toString();
+    const QString heater1 = StoredWords::exact(QStringLiteral("IduFuncList.is_heater1"));
+    const QString heater2 = StoredWords::exact(QStringLiteral("IduFuncList.is_heater2"));
     if (heater2.toUpper() == set)
         ui->radioElectricHeaterBoth->setChecked(true);
     else if (heater1.toUpper() == set)
@@ -582,7 +582,7 @@ void DipSwitchSettingStatus::loadJsonData()
         if (StoredWords::flagSet(QStringLiteral("isSilentPriority")) && role == QLatin1String("MASTER")) {
             ui->groupBoxSilentModePriority->setEnabled(true);
             ui->groupBoxSilentModePriority->show();
-            const QString priority = parseJsonData(silentPriorityKey).toString();
+            const QString priority = StoredWords::exact(silentPriorityKey);
             if (priority == QLatin1String("oduSwitch"))
                 ui->radioSilentODU->setChecked(true);
             else if (priority == QLatin1String("rmcSetting"))

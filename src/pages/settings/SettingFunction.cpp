@@ -90,7 +90,7 @@ void SettingFunction::loadJsonData()
     const QString onOffLock = StoredWords::word(QStringLiteral("SettingInfo.func.lock.onoffLock"));
     const QString silentDisable = StoredWords::word(QStringLiteral("IduFuncList.isSilentDisable"));
     const QString silentPriority = StoredWords::word(QStringLiteral("IduFuncList.isSilentPriority"));
-    const QString oduFunction = parseJsonData(QStringLiteral("SettingInfo.installation.OduFunctionMS")).toString();
+    const QString oduFunction = StoredWords::exact(QStringLiteral("SettingInfo.installation.OduFunctionMS"));
     const QString priorityOwner = StoredWords::word(QStringLiteral("SettingInfo.installation.silentModePriority"));
 
     const bool silentOffered = silentDisable == clear
@@ -118,7 +118,7 @@ void SettingFunction::loadJsonData()
     }
 
     const QString defrostOffered = StoredWords::word(QStringLiteral("IduFuncList.isDefrostMode"));
-    const QString defrostMode = parseJsonData(QStringLiteral("SettingInfo.func.installDefrostMode")).toString();
+    const QString defrostMode = StoredWords::exact(QStringLiteral("SettingInfo.func.installDefrostMode"));
     if (defrostOffered == set && oduFunction == QLatin1String("MASTER")) {
         ui->groupBoxOdeFunction->setEnabled(true);
         ui->groupBoxOdeFunction->setVisible(true);
@@ -141,7 +141,7 @@ void SettingFunction::setloadJsonValue()
 void SettingFunction::loadSilentTime(const QString& timeKey, QComboBox* hourBox, QComboBox* minuteBox,
                                      bool minuteFirst)
 {
-    const QString ampm = parseJsonData(timeKey + QStringLiteral(".ampm")).toString();
+    const QString ampm = StoredWords::exact(timeKey + QStringLiteral(".ampm"));
     int hour = parseJsonData(timeKey + QStringLiteral(".hour")).toInt();
     const int minute = parseJsonData(timeKey + QStringLiteral(".min")).toInt();
     if (ampm.toUpper() == QLatin1String("PM")) {
@@ -226,10 +226,7 @@ void SettingFunction::changeLanguage()
 
 void SettingFunction::changeLanguageInCombobox()
 {
-    QStringList steps;
-    for (const char* key : {"STEP0", "STEP1", "STEP2", "STEP3"})
-        steps << language().text(QLatin1String(key));
-    ComboHelpers::retextComboBoxItems(ui->comboDefrostMode, steps);
+    ComboHelpers::retextComboBoxItems(ui->comboDefrostMode, language().texts(StoredWords::fourSteps()));
 }
 
 void SettingFunction::saveJsonData(QString keyPath, QJsonValue value)

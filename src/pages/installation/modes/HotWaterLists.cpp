@@ -94,11 +94,6 @@ QStringList startHours()
     return items;
 }
 
-QStringList thermoSteps()
-{
-    return {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2"), QStringLiteral("STEP3")};
-}
-
 QStringList weekdays()
 {
     return {QStringLiteral("SUN"), QStringLiteral("MON"), QStringLiteral("TUE"), QStringLiteral("WED"),

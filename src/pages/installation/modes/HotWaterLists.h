@@ -69,8 +69,7 @@ bool disinfectionShown(const DisinfectionFlags& flags);
 QStringList numbers(const Steps& steps, const QString& unit = QString());
 // "00:00" to "23:00".
 QStringList startHours();
-// Language keys of the thermo on/off steps and of the weekdays, Sunday first.
-QStringList thermoSteps();
+// Language keys of the weekdays, Sunday first.
 QStringList weekdays();
 
 } // namespace HotWaterLists

@@ -16,22 +16,28 @@
 
 namespace {
 
-const ModeSection::Keys keys = {
-    QStringLiteral("SettingInfo.installation.coolWaterControlBasis"),
-    QStringLiteral("SettingInfo.installation.settempLimit.coolAir.low_limit"),
-    QStringLiteral("SettingInfo.installation.settempLimit.coolAir.high_limit"),
-    QStringLiteral("SettingInfo.installation.settempLimit.coolWater.low_limit"),
-    QStringLiteral("SettingInfo.installation.settempLimit.coolWater.high_limit"),
-    QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrType"),
-    QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTemp"),
-    QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTempMainZone"),
-    QStringLiteral("SettingInfo.installation.coolAirThermoOnOff"),
-    QStringLiteral("SettingInfo.installation.coolWaterThermoOnOff"),
-    QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.option"),
-    QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.timeOn"),
-    QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.time"),
-    WaterTemperatureRules::WarmerCircuit::MainZone,
-};
+// Each key by its member's name, so that a missed or moved line cannot shift the keys after it.
+ModeSection::Keys coolingKeys()
+{
+    ModeSection::Keys keys;
+    keys.controlBasis = QStringLiteral("SettingInfo.installation.coolWaterControlBasis");
+    keys.airLow = QStringLiteral("SettingInfo.installation.settempLimit.coolAir.low_limit");
+    keys.airHigh = QStringLiteral("SettingInfo.installation.settempLimit.coolAir.high_limit");
+    keys.waterLow = QStringLiteral("SettingInfo.installation.settempLimit.coolWater.low_limit");
+    keys.waterHigh = QStringLiteral("SettingInfo.installation.settempLimit.coolWater.high_limit");
+    keys.controlType = QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrType");
+    keys.constantWater = QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTemp");
+    keys.mainZoneWater = QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTempMainZone");
+    keys.thermoAir = QStringLiteral("SettingInfo.installation.coolAirThermoOnOff");
+    keys.thermoWater = QStringLiteral("SettingInfo.installation.coolWaterThermoOnOff");
+    keys.pumpOption = QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.option");
+    keys.pumpOnTime = QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.timeOn");
+    keys.pumpOffTime = QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.time");
+    keys.warmer = WaterTemperatureRules::WarmerCircuit::MainZone;
+    return keys;
+}
+
+const ModeSection::Keys keys = coolingKeys();
 
 const QString fanCoilDisabledKey = QStringLiteral("SettingInfo.installation.UFH_stop.FCU_disable");
 const QString cutOffWaterKey = QStringLiteral("SettingInfo.installation.UFH_stop.watertemp");

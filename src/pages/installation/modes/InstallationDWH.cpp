@@ -68,7 +68,7 @@ void InstallationDWH::initUi()
     ComboHelpers::setComboBoxItems(ui->comboHeatingDurationTime, numbers(activeTimes), 0);
     ComboHelpers::setComboBoxItems(ui->comboStopDurationTime, numbers(stopTimes), 0);
     stopTimeSteps = stopTimes;
-    ComboHelpers::setComboBoxItems(ui->comboHeatPump, thermoSteps(), 0);
+    ComboHelpers::setComboBoxItems(ui->comboHeatPump, StoredWords::fourSteps(), 0);
     ComboHelpers::setComboBoxItems(ui->comboSchedule1, weekdays(), 0);
     ComboHelpers::setComboBoxItems(ui->comboSchedule2, startHours(), 0);
     ComboHelpers::setComboBoxItems(ui->comboMaxTempDuration, numbers(holdingTimes, QStringLiteral("min")), 0);
@@ -79,7 +79,7 @@ void InstallationDWH::initUi()
 void InstallationDWH::initDefaultTempRange()
 {
     fillKelvins(ui->comboTankHeatingHysterisis, tankHeatingHysteresis);
-    fillKelvins(ui->comboTankWaterMin, thermoOnDifference(parseJsonData(tankHeaterFlagKey).toString()));
+    fillKelvins(ui->comboTankWaterMin, thermoOnDifference(StoredWords::exact(tankHeaterFlagKey)));
 }
 
 void InstallationDWH::refresh()
@@ -374,7 +374,7 @@ void InstallationDWH::changeLanguage()
 void InstallationDWH::changeLanguageInCombobox()
 {
     const QString minute = language().text(QStringLiteral("OperationMinute"));
-    ComboHelpers::retextComboBoxItems(ui->comboHeatPump, language().texts(thermoSteps()));
+    ComboHelpers::retextComboBoxItems(ui->comboHeatPump, language().texts(StoredWords::fourSteps()));
     ComboHelpers::retextComboBoxItems(ui->comboMaxTempDuration, numbers(holdingTimes, minute));
     ComboHelpers::retextComboBoxItems(ui->comboCutOffDuration, numbers(cutOffHours, language().text(QStringLiteral("Hour"))));
     ComboHelpers::retextComboBoxItems(ui->comboHeatingDurationTime, numbers(activeTimes, minute));

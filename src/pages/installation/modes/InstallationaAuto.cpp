@@ -88,7 +88,7 @@ void InstallationaAuto::refresh()
 // Compared exactly: "clr" counts as two circuits here, though the groups are hidden for it.
 bool InstallationaAuto::oneCircuit()
 {
-    return parseJsonData(mainZoneKey).toString() == QLatin1String("CLR");
+    return StoredWords::exact(mainZoneKey) == StoredWords::clear;
 }
 
 void InstallationaAuto::loadJsonData()

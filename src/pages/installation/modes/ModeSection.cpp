@@ -27,8 +27,6 @@ QStringList minuteItems(const QString& unit)
 }
 
 const QStringList referenceKeys = {QStringLiteral("Outlet"), QStringLiteral("Inlet")};
-const QStringList thermoSteps = {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2"),
-                                 QStringLiteral("STEP3")};
 
 // The unit table covers -50..120 °C. The constant water lists follow stored values, and a damaged
 // file must not turn them into millions of items.
@@ -81,8 +79,8 @@ bool controlBasisShown(const QString& capabilityKey)
 void fillFixedLists(const Widgets& widgets)
 {
     ComboHelpers::replaceComboBoxItems(widgets.referenceWater, referenceKeys, -1);
-    ComboHelpers::replaceComboBoxItems(widgets.thermoAir, thermoSteps, -1);
-    ComboHelpers::replaceComboBoxItems(widgets.thermoWater, thermoSteps, -1);
+    ComboHelpers::replaceComboBoxItems(widgets.thermoAir, StoredWords::fourSteps(), -1);
+    ComboHelpers::replaceComboBoxItems(widgets.thermoWater, StoredWords::fourSteps(), -1);
     ComboHelpers::replaceComboBoxItems(widgets.pumpOffTimer, minuteItems(QStringLiteral("min")), -1);
     ComboHelpers::replaceComboBoxItems(widgets.pumpOnTimer, minuteItems(QStringLiteral("min")), -1);
 }
@@ -90,8 +88,8 @@ void fillFixedLists(const Widgets& widgets)
 void retextLists(const Widgets& widgets)
 {
     ComboHelpers::retextComboBoxItems(widgets.referenceWater, language().texts(referenceKeys));
-    ComboHelpers::retextComboBoxItems(widgets.thermoAir, language().texts(thermoSteps));
-    ComboHelpers::retextComboBoxItems(widgets.thermoWater, language().texts(thermoSteps));
+    ComboHelpers::retextComboBoxItems(widgets.thermoAir, language().texts(StoredWords::fourSteps()));
+    ComboHelpers::retextComboBoxItems(widgets.thermoWater, language().texts(StoredWords::fourSteps()));
     const QStringList minutes = minuteItems(language().text(QStringLiteral("OperationMinute")));
     ComboHelpers::retextComboBoxItems(widgets.pumpOffTimer, minutes);
     ComboHelpers::retextComboBoxItems(widgets.pumpOnTimer, minutes);

@@ -124,7 +124,7 @@ void InstallationSystemAWHP::initDefaultTempRange()
     ComboHelpers::setRangeValueInComboBox(ui->comboAntiFreezingTemp, -25, -5, UnitType::Kelvin, 5);
     ComboHelpers::setRangeValueInComboBox(ui->comboControlTemp, -25, 25, UnitType::Temperature, 1);
     ComboHelpers::setRangeValueInComboBox(ui->combo3rdHysterisis, 2, 10, UnitType::Kelvin, 1);
-    const bool expanded = parseJsonData(QStringLiteral("IduFuncList.isR410CoolExpand")).toString() == set;
+    const bool expanded = StoredWords::exact(QStringLiteral("IduFuncList.isR410CoolExpand")) == set;
     ComboHelpers::setRangeValueInComboBox(ui->comboHeaterOnTemperature, expanded ? -15 : -25, 18,
                                           UnitType::Temperature, 1);
 }
@@ -159,7 +159,7 @@ void InstallationSystemAWHP::loadJsonData()
     ui->groupBoxHeaterOnTemp->setVisible(heatPumpModel
                                          && (StoredWords::flagSet(QStringLiteral("is_heater1")) || StoredWords::flagSet(QStringLiteral("is_heater2"))));
 
-    const bool tankHeater = hotWater && parseJsonData(QStringLiteral("IduFuncList.isHotwaterTankHeaterUse")).toString() == set;
+    const bool tankHeater = hotWater && StoredWords::exact(QStringLiteral("IduFuncList.isHotwaterTankHeaterUse")) == set;
     ui->groupBoxWaterTankHeater->setVisible(tankHeater);
     if (tankHeater)
         checkByWord(StoredWords::word(installation + QStringLiteral("hotWaterTankHeater.tankHeaterUse")),
@@ -205,7 +205,7 @@ void InstallationSystemAWHP::setloadJsonValue()
     const auto number = [this](const char* key) { return parseJsonData(installation + QLatin1String(key)).toInt(); };
     ComboHelpers::setCurrentValueInComboBox(ui->comboHeaterOnTemperature, number("eheater_onoff.heater1_value"),
                                             UnitType::Temperature);
-    const int antiFreeze = parseJsonData(installation + QStringLiteral("antiFreezeTemp")).toString().remove(QStringLiteral("STEP")).toInt();
+    const int antiFreeze = StoredWords::exact(installation + QStringLiteral("antiFreezeTemp")).remove(QStringLiteral("STEP")).toInt();
     ComboHelpers::setCurrentPositionInComboBox(ui->comboAntiFreezingTemp, lastAntiFreezeStep - qint64(antiFreeze));
     ComboHelpers::setCurrentValueInComboBox(ui->comboControlTemp, number("boilerOfThirdParty.thirdPartyTemp"),
                                             UnitType::Temperature);

@@ -29,11 +29,6 @@ void checkPair(const QString& stored, QRadioButton* notUse, QRadioButton* use)
         use->setChecked(true);
 }
 
-QStringList nightTypeKeys()
-{
-    return {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2"), QStringLiteral("STEP3")};
-}
-
 } // namespace
 
 InstallationSystemPelvaro::InstallationSystemPelvaro(QWidget* parent)
@@ -58,7 +53,7 @@ void InstallationSystemPelvaro::showEvent(QShowEvent* event)
 void InstallationSystemPelvaro::initUi()
 {
     ComboHelpers::setRangeValueInComboBox(ui->comboWater, 15, 92, UnitType::None, 1);
-    ComboHelpers::replaceComboBoxItems(ui->comboKnightType, nightTypeKeys(), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboKnightType, StoredWords::fourSteps(), -1);
 }
 
 void InstallationSystemPelvaro::refresh()
@@ -114,7 +109,7 @@ void InstallationSystemPelvaro::loadJsonData()
 
 void InstallationSystemPelvaro::setLoadJsonValue()
 {
-    ComboHelpers::setCurrentKeyInComboBox(ui->comboKnightType, parseJsonData(installation + QStringLiteral("kNightType")).toString());
+    ComboHelpers::setCurrentKeyInComboBox(ui->comboKnightType, StoredWords::exact(installation + QStringLiteral("kNightType")));
     ComboHelpers::setCurrentValueInComboBox(
         ui->comboWater, parseJsonData(installation + QStringLiteral("waterFlowRate")).toInt(), UnitType::None);
 }
@@ -256,7 +251,7 @@ void InstallationSystemPelvaro::changeLanguage()
 void InstallationSystemPelvaro::changeLanguageInCombobox()
 {
     QStringList texts;
-    for (const QString& key : nightTypeKeys())
+    for (const QString& key : StoredWords::fourSteps())
         texts << language().text(key);
     ComboHelpers::retextComboBoxItems(ui->comboKnightType, texts);
 }

@@ -136,14 +136,9 @@ void InstallationSystemSetting::initDefaultRange()
     ComboHelpers::replaceComboBoxItems(ui->comboBoxScreedHolding, holdingItems(tr("stepDay")), -1);
 }
 
-QString InstallationSystemSetting::flag(const QString& name)
-{
-    return parseJsonData(QStringLiteral("IduFuncList.") + name).toString().toUpper();
-}
-
 void InstallationSystemSetting::loadJsonData()
 {
-    const QString product = parseJsonData(QStringLiteral("product")).toString().toUpper();
+    const QString product = StoredWords::word(QStringLiteral("product"));
     if (product == QLatin1String("PELVARO")) {
         ui->widgetPelvaro->show();
         ui->widgetAwhp->hide();
@@ -170,7 +165,7 @@ void InstallationSystemSetting::loadJsonData()
 QStringList InstallationSystemSetting::controlMethodItems()
 {
     QStringList items{language().text(QStringLiteral("WATER")), language().text(QStringLiteral("AIR"))};
-    if (flag(QStringLiteral("isWaterCtrBasisAir")) == set)
+    if (StoredWords::flagSet(QStringLiteral("isWaterCtrBasisAir")))
         items << language().text(QStringLiteral("AIR_WATER"));
     return items;
 }
@@ -178,7 +173,7 @@ QStringList InstallationSystemSetting::controlMethodItems()
 QStringList InstallationSystemSetting::airSensorItems()
 {
     const QString remoteController = language().text(QStringLiteral("RemoteController"));
-    if (flag(QStringLiteral("isIduAirTempSW")) == set)
+    if (StoredWords::flagSet(QStringLiteral("isIduAirTempSW")))
         return {language().text(QStringLiteral("IDU")), remoteController};
     return {remoteController};
 }
@@ -188,7 +183,7 @@ QStringList InstallationSystemSetting::digitalInputItems()
     QStringList items;
     for (const char* key : {"NotUse", "SimpleOperation", "SimpleDryContact", "SingleEmergencyStop"})
         items << language().text(QLatin1String(key));
-    if (parseJsonData(QStringLiteral("IduFuncList.isEmergencyAllStop")).toString() == set)
+    if (StoredWords::exact(QStringLiteral("IduFuncList.isEmergencyAllStop")) == set)
         items << language().text(QStringLiteral("MultiEmergencyStop"));
     return items;
 }
@@ -198,16 +193,16 @@ void InstallationSystemSetting::loadControlMethod()
     const QStringList items = controlMethodItems();
     ComboHelpers::replaceComboBoxItems(ui->comboBoxSensingTemp, items, -1);
     int index = 1;
-    if (parseJsonData(installation + QStringLiteral("sensorDefine.settemp_select")).toString().toUpper() == QLatin1String("WATER"))
+    if (StoredWords::word(installation + QStringLiteral("sensorDefine.settemp_select")) == QLatin1String("WATER"))
         index = 0;
     else if (items.size() == 3)
-        index = parseJsonData(installation + QStringLiteral("sensorDefine.airAndWaterUse")).toString().toUpper() == clear ? 1 : 2;
+        index = StoredWords::word(installation + QStringLiteral("sensorDefine.airAndWaterUse")) == clear ? 1 : 2;
     ui->comboBoxSensingTemp->setCurrentIndex(index);
 }
 
 void InstallationSystemSetting::loadAirSensor()
 {
-    if (flag(QStringLiteral("isIduAirTempSW")) != set) {
+    if (!StoredWords::flagSet(QStringLiteral("isIduAirTempSW"))) {
         ui->groupBoxAirTempSensor->setEnabled(false);
         ComboHelpers::replaceComboBoxItems(ui->comboBoxAirTemp, airSensorItems(), -1);
         ui->comboBoxAirTemp->setCurrentIndex(0);
@@ -216,7 +211,7 @@ void InstallationSystemSetting::loadAirSensor()
     ui->groupBoxAirTempSensor->setEnabled(true);
     ComboHelpers::replaceComboBoxItems(ui->comboBoxAirTemp, airSensorItems(), -1);
     const bool idu =
-        parseJsonData(installation + QStringLiteral("sensorDefine.airTempLocation")).toString().toUpper() == QLatin1String("IDU");
+        StoredWords::word(installation + QStringLiteral("sensorDefine.airTempLocation")) == QLatin1String("IDU");
     ui->comboBoxAirTemp->setCurrentIndex(idu ? 0 : 1);
     if (ui->comboBoxSensingTemp->currentIndex() == 0)
         ui->groupBoxAirTempSensor->setEnabled(false);
@@ -224,7 +219,7 @@ void InstallationSystemSetting::loadAirSensor()
 
 void InstallationSystemSetting::loadDryContactMode()
 {
-    const QString mode = parseJsonData(installation + QStringLiteral("drycontactAuto")).toString().toUpper();
+    const QString mode = StoredWords::word(installation + QStringLiteral("drycontactAuto"));
     // An unknown word unchecks both, which keeps an already checked radio of the pair checked.
     ui->radioDryManual->setChecked(mode == QLatin1String("AUTO_OFF"));
     ui->radioDryAuto->setChecked(mode == QLatin1String("AUTO_ON"));
@@ -232,18 +227,18 @@ void InstallationSystemSetting::loadDryContactMode()
 
 void InstallationSystemSetting::loadCentralAddress()
 {
-    if (parseJsonData(QStringLiteral("ExtSysInfo.hard_lock")).toString().toUpper() != clear) {
+    if (StoredWords::word(QStringLiteral("ExtSysInfo.hard_lock")) != clear) {
         ui->groupBoxCCAddress->setEnabled(false);
         return;
     }
     ui->groupBoxCCAddress->setEnabled(true);
-    const QString address = parseJsonData(installation + QStringLiteral("cc_address")).toString();
+    const QString address = StoredWords::exact(installation + QStringLiteral("cc_address"));
     ui->comboCentral->setCurrentIndex(address.isEmpty() ? 0 : exactItem(ui->comboCentral, address));
 }
 
 void InstallationSystemSetting::loadModbusAddress()
 {
-    if (flag(QStringLiteral("isModbusAddress")) != set) {
+    if (!StoredWords::flagSet(QStringLiteral("isModbusAddress"))) {
         ui->groupBoxModbusAddress->hide();
         return;
     }
@@ -261,13 +256,13 @@ void InstallationSystemSetting::loadScreedDrying()
         UnitType::Temperature);
     const int holding = parseJsonData(installation + QStringLiteral("cement_cure.cmt_holding")).toInt();
     ComboHelpers::setCurrentPositionInComboBox(ui->comboBoxScreedHolding, qint64(holding) - holdingFirstDay);
-    ui->groupBoxCementCuring->setVisible(flag(QStringLiteral("is_cement_Curing")) == set);
+    ui->groupBoxCementCuring->setVisible(StoredWords::flagSet(QStringLiteral("is_cement_Curing")));
 }
 
 void InstallationSystemSetting::loadPumpCapacity()
 {
     const int pumpValue = parseJsonData(installation + QStringLiteral("pumpRPM.pumpRPMValue")).toInt();
-    if (flag(QStringLiteral("is_PumpRpmOption")) == set || flag(QStringLiteral("isMotorDuty")) == set) {
+    if (StoredWords::flagSet(QStringLiteral("is_PumpRpmOption")) || StoredWords::flagSet(QStringLiteral("isMotorDuty"))) {
         ui->groupBoxPumpRPM->show();
         ui->groupBoxPumpCapacity->hide();
         const QString rpm = QString::number(qint64(pumpValue) * rpmPerStoredUnit);
@@ -281,12 +276,12 @@ void InstallationSystemSetting::loadPumpCapacity()
 
 void InstallationSystemSetting::loadEnforcedCirculation()
 {
-    if (flag(QStringLiteral("isWaterPumpOperationByForce")) == set) {
+    if (StoredWords::flagSet(QStringLiteral("isWaterPumpOperationByForce"))) {
         ui->groupBoxEnforced->show();
         ui->groupBoxEnforcedSub->show();
-        if (flag(QStringLiteral("isWaterPumpOperationByForceAdv")) == set) {
+        if (StoredWords::flagSet(QStringLiteral("isWaterPumpOperationByForceAdv"))) {
             const QString key = installation + QStringLiteral("pumpOperationByForce.");
-            const QString use = parseJsonData(key + QStringLiteral("ByForceUse")).toString().toUpper();
+            const QString use = StoredWords::word(key + QStringLiteral("ByForceUse"));
             if (use == QLatin1String("NOTUSE")) {
                 ui->radioEnforcedNotuse->setChecked(true);
                 ui->radioEnforcedUse->setChecked(false);
@@ -308,12 +303,12 @@ void InstallationSystemSetting::loadEnforcedCirculation()
 
 void InstallationSystemSetting::loadDryContactInstallation()
 {
-    if (flag(QStringLiteral("is_DryContactInstallationSetting")) != set) {
+    if (!StoredWords::flagSet(QStringLiteral("is_DryContactInstallationSetting"))) {
         ui->groupBoxDryContact->hide();
         return;
     }
     ui->groupBoxDryContact->show();
-    const QString installed = parseJsonData(installation + QStringLiteral("dryContactInstallation")).toString().toUpper();
+    const QString installed = StoredWords::word(installation + QStringLiteral("dryContactInstallation"));
     if (installed.isEmpty() || installed == QLatin1String("IDU"))
         ui->comboDryContactInstallation->setCurrentIndex(0);
     else if (installed == QLatin1String("NOT_INSTALL"))
@@ -324,12 +319,12 @@ void InstallationSystemSetting::loadDryContactInstallation()
 
 void InstallationSystemSetting::loadDigitalInput()
 {
-    if (flag(QStringLiteral("isDiExpand")) != set) {
+    if (!StoredWords::flagSet(QStringLiteral("isDiExpand"))) {
         ui->groupBoxCnExt->hide();
         return;
     }
     ui->groupBoxCnExt->show();
-    const QString rest = parseJsonData(installation + QStringLiteral("digitalInput")).toString().remove(QStringLiteral("STEP"));
+    const QString rest = StoredWords::exact(installation + QStringLiteral("digitalInput")).remove(QStringLiteral("STEP"));
     ui->comboCnEXT->setCurrentIndex(rest.toInt());
 }
 
@@ -471,7 +466,7 @@ void InstallationSystemSetting::refreshPelvaroWidget()
 
 void InstallationSystemSetting::on_comboBoxSensingTemp_currentTextChanged(const QString& text)
 {
-    const bool airSensorSwitch = flag(QStringLiteral("isIduAirTempSW")) == set;
+    const bool airSensorSwitch = StoredWords::flagSet(QStringLiteral("isIduAirTempSW"));
     const QString key = language().languageKeyOrText(text).toUpper();
     const auto write = [this](const QString& setTemp, const QString& airAndWater, const QString& remoteSensor) {
         writeInstallation(QStringLiteral("sensorDefine.settemp_select"), setTemp);
