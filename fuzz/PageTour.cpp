@@ -1,6 +1,7 @@
 #include "PageTour.h"
 
 #include "pagekit/FileDialog.h"
+#include "pagekit/PageCodes.h"
 #include "pages/installation/modes/InstallationCool.h"
 #include "pages/installation/modes/InstallationDWH.h"
 #include "pages/installation/modes/InstallationHeat.h"
@@ -10,19 +11,14 @@
 #include "pages/settings/SettingUser.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QWindow>
 
 namespace {
 
-enum Step { productStep = 1, dipSwitchStep = 2, settingStep = 3 };
-enum SettingTab { functionTab, userTab, serviceTab, installationTab };
-const int settingTabCount = 4;
-const int lastCompletableStep = settingStep;
-const int exposeAttempts = 100;
 
 bool insideLanguagePanel(const QObject* object)
 {
@@ -48,22 +44,17 @@ T* required(const QObject* parent, const QString& objectName = QString())
 
 } // namespace
 
-PageTour::PageTour()
-    : dialog(std::make_unique<MainDialog>())
+PageTour::PageTour(MainDialog& window)
+    : dialog(&window)
 {
-    dialog->show();
-    for (int attempt = 0; attempt < exposeAttempts && !dialog->windowHandle()->isExposed(); ++attempt)
-        QCoreApplication::processEvents();
-    steps = required<QStackedWidget>(dialog.get(), QStringLiteral("stackedWidget"));
-    sections = {required<InstallationSystemSetting>(dialog.get()), required<InstallationCool>(dialog.get()),
-                required<InstallationHeat>(dialog.get()), required<InstallationaAuto>(dialog.get()),
-                required<InstallationDWH>(dialog.get())};
-    const auto* user = required<SettingUser>(dialog.get());
+    steps = required<QStackedWidget>(dialog, QStringLiteral("stackedWidget"));
+    sections = {required<InstallationSystemSetting>(dialog), required<InstallationCool>(dialog),
+                required<InstallationHeat>(dialog), required<InstallationaAuto>(dialog),
+                required<InstallationDWH>(dialog)};
+    const auto* user = required<SettingUser>(dialog);
     celsius = required<QRadioButton>(user, QStringLiteral("radioCelicious"));
     fahrenheit = required<QRadioButton>(user, QStringLiteral("radioFahreheit"));
 }
-
-PageTour::~PageTour() = default;
 
 MainDialog& PageTour::window() const
 {
@@ -87,20 +78,20 @@ void PageTour::showEveryPageInBothUnits()
 
 void PageTour::showEveryPage()
 {
-    showStep(productStep);
-    showStep(dipSwitchStep);
-    for (int tab = 0; tab < settingTabCount; ++tab)
+    showStep(StepPage::ProductSelection);
+    showStep(StepPage::DipSwitch);
+    for (int tab = 0; tab < SettingTab::count; ++tab)
         showSettingTab(tab);
     // Collapsed sections write nothing; once expanded they load the document again when shown.
     expandSections();
-    showSettingTab(functionTab);
-    showSettingTab(installationTab);
+    showSettingTab(SettingTab::Function);
+    showSettingTab(SettingTab::Installation);
     dialog->on_validationButton_clicked();
 }
 
 void PageTour::markStepsComplete()
 {
-    for (int step = productStep; step <= lastCompletableStep; ++step)
+    for (int step = Step::ProductSelection; step <= Step::Setting; ++step)
         dialog->setStepCompleted(true, step);
 }
 
@@ -123,15 +114,15 @@ void PageTour::showStep(int step)
 
 void PageTour::showSettingTab(int tab)
 {
-    showStep(settingStep);
+    showStep(StepPage::Setting);
     switch (tab) {
-    case functionTab:
+    case SettingTab::Function:
         dialog->clickedFunctionTabButton();
         break;
-    case userTab:
+    case SettingTab::User:
         dialog->clickedUserTabButton();
         break;
-    case serviceTab:
+    case SettingTab::Service:
         dialog->clickedServiceTabButton();
         break;
     default:
@@ -151,6 +142,6 @@ void PageTour::expandSections()
 // The User tab's unit radios, as a user switches the unit.
 void PageTour::switchUnit()
 {
-    showSettingTab(userTab);
+    showSettingTab(SettingTab::User);
     (dialog->isFahrenheit() ? celsius : fahrenheit)->click();
 }

@@ -3,20 +3,19 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
-
 class MainDialog;
 class QRadioButton;
 class QStackedWidget;
 class QWidget;
 
-// One shown main window, driven as a user looking through a document does: Open, every step, every
-// setting tab and every Installation section (expanded), in both units, then Save.
+// A shown main window, driven as a user looking through a document does: Open, every step, every
+// setting tab and every Installation section (expanded), in both units, then Save. The page fuzz target
+// and the tests share it.
 class PageTour
 {
 public:
-    PageTour();
-    ~PageTour();
+    // Finds what it drives; a missing widget ends the run.
+    explicit PageTour(MainDialog& window);
 
     MainDialog& window() const;
 
@@ -37,7 +36,7 @@ private:
     void expandSections();
     void switchUnit();
 
-    std::unique_ptr<MainDialog> dialog;
+    MainDialog* dialog;
     QStackedWidget* steps = nullptr;
     QList<QWidget*> sections;
     QRadioButton* celsius = nullptr;

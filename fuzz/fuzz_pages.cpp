@@ -7,6 +7,7 @@
 #include "Dictionary.h"
 #include "JsonKeys.h"
 #include "LeafMutator.h"
+#include "MadeUpValues.h"
 #include "app/MainDialog.h"
 #include "pagekit/MessageBox.h"
 #include "PageTour.h"
@@ -14,9 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,7 @@ namespace {
 const QString embeddedEnglish = QStringLiteral(":/language/English.json");
 // One mutation in this many works on the bytes, so that broken and non-object texts keep coming.
 const unsigned byteMutationShare = 16;
+const int exposeAttempts = 100;
 
 void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)
 {
@@ -83,6 +85,15 @@ QApplication* makeApplication()
     return new QApplication(argc, argv);
 }
 
+std::unique_ptr<MainDialog> shownWindow()
+{
+    auto window = std::make_unique<MainDialog>();
+    window->show();
+    for (int attempt = 0; attempt < exposeAttempts && !window->windowHandle()->isExposed(); ++attempt)
+        QCoreApplication::processEvents();
+    return window;
+}
+
 // Made once: the window and what it needs live for the whole run.
 struct Session
 {
@@ -95,29 +106,12 @@ struct Session
     // Before the window, which loads the language as it is made.
     bool englishInstalled = installEnglish();
     QTemporaryDir scratch;
-    PageTour tour;
+    std::unique_ptr<MainDialog> window{shownWindow()};
+    PageTour tour{*window};
     LeafMutator mutator;
 };
 
 Session* session = nullptr;
-
-bool isMadeUp(const QJsonValue& value)
-{
-    return value == QJsonValue(QString()) || value == QJsonValue(-1) || value == QJsonValue(QStringLiteral("STEP-1"));
-}
-
-void checkNoMadeUpValues(const QJsonObject& input, const QJsonObject& saved)
-{
-    const QMap<QStringList, QJsonValue> before = JsonKeys::leaves(input);
-    const QMap<QStringList, QJsonValue> after = JsonKeys::leaves(saved);
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (isMadeUp(it.value()) && before.value(it.key(), QJsonValue(QJsonValue::Undefined)) != it.value()) {
-            const QByteArray shown = QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact);
-            fail("a value made from an empty box", it.key().join(QLatin1Char('.')) + QStringLiteral(" became ")
-                                                       + QString::fromUtf8(shown));
-        }
-    }
-}
 
 } // namespace
 
@@ -157,7 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         if (saved != tour.window().jsonDocument().toJson(QJsonDocument::Compact))
             fail("Save", QStringLiteral("the document was not written"));
-        checkNoMadeUpValues(document.object(), QJsonDocument::fromJson(saved).object());
+        const QString madeUp = MadeUpValues::firstNewOne(document.object(), QJsonDocument::fromJson(saved).object());
+        if (!madeUp.isEmpty())
+            fail("a value made from an empty box", madeUp);
         tour.showEveryPage();
         tour.markStepsComplete();
         tour.save();

@@ -280,12 +280,12 @@ void MainDialog::setStepCompleted(bool done, int step)
         ui->labelErrorProduct->setVisible(!done);
         break;
     case Step::DipSwitch:
-        PageBehaviour::applyStyleSheet(ui->dipSwitchButton, done ? stepCompletedSheet : stepFocusSheet(2));
+        PageBehaviour::applyStyleSheet(ui->dipSwitchButton, done ? stepCompletedSheet : stepFocusSheet(Step::DipSwitch));
         step2Done = done;
         ui->labelErrorDipSwitch->setVisible(!done);
         break;
     case Step::Setting:
-        PageBehaviour::applyStyleSheet(ui->settingButton, done ? stepCompletedSheet : stepFocusSheet(3));
+        PageBehaviour::applyStyleSheet(ui->settingButton, done ? stepCompletedSheet : stepFocusSheet(Step::Setting));
         step3Done = done;
         ui->labelErrorSetting->setVisible(!done);
         break;

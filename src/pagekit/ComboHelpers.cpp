@@ -110,6 +110,11 @@ void setCurrentValueInComboBox(QComboBox* combo, int value, int unitType)
     combo->blockSignals(false);
 }
 
+void setCurrentPositionInComboBox(QComboBox* combo, qint64 position)
+{
+    combo->setCurrentIndex(position >= 0 && position < combo->count() ? int(position) : -1);
+}
+
 void setCurrentKeyInComboBox(QComboBox* combo, const QString& key)
 {
     if (key.isEmpty()) {

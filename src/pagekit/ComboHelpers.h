@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class QComboBox;
 
@@ -14,6 +15,9 @@ void setRangeValueInComboBox(QComboBox* combo, int lower, int upper, int unitTyp
 // Selects the item of a stored number (whole degrees Celsius for a temperature); a number outside the list
 // selects the nearer end.
 void setCurrentValueInComboBox(QComboBox* combo, int value, int unitType);
+// Selects the item at a position worked out from a stored number; working it out in 64 bits keeps a number at
+// either end of the int range from overflowing. A position without an item leaves none current.
+void setCurrentPositionInComboBox(QComboBox* combo, qint64 position);
 // Selects the item showing that language key's text, the first item when there is none.
 void setCurrentKeyInComboBox(QComboBox* combo, const QString& key);
 // Fills the box and selects index (-1: the first item).

@@ -12,14 +12,14 @@ enum : int {
 };
 } // namespace Step
 
-// The main stack's pages, in the order of the window's form.
+// The main stack's pages, in the order of the window's form: the start page, then one page a step.
 namespace StepPage {
 enum : int {
     Start = 0,
-    ProductSelection = 1,
-    DipSwitch = 2,
-    Setting = 3,
-    Validation = 4,
+    ProductSelection = Step::ProductSelection,
+    DipSwitch = Step::DipSwitch,
+    Setting = Step::Setting,
+    Validation = Step::Validation,
 };
 } // namespace StepPage
 

@@ -7,8 +7,9 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 #include "widgets/ScrollAreaFit.h"
-#include "pages/product/SeasonalAutoRange.h"
+#include "pages/installation/modes/SeasonalAutoRange.h"
 
 #include <QRegExp>
 #include <QRegExpValidator>
@@ -17,8 +18,8 @@
 
 namespace {
 
-const QString set = QStringLiteral("SET");
-const QString clr = QStringLiteral("CLR");
+using StoredWords::clear;
+using StoredWords::set;
 const QString meterInterface = QStringLiteral("SettingInfo.installation.meterInterface.");
 const QString oduFunctionKey = QStringLiteral("SettingInfo.installation.OduFunctionMS");
 const QString silentPriorityKey = QStringLiteral("SettingInfo.installation.silentModePriority");
@@ -76,16 +77,6 @@ void DipSwitchSettingStatus::saveFlag(const QString& flag, const QString& value)
     saveJsonData(QStringLiteral("IduFuncList.") + flag, value);
 }
 
-QString DipSwitchSettingStatus::storedWord(const QString& keyPath)
-{
-    return parseJsonData(keyPath).toString().toUpper();
-}
-
-bool DipSwitchSettingStatus::isFlagSet(const QString& flag)
-{
-    return storedWord(QStringLiteral("IduFuncList.") + flag) == set;
-}
-
 // ---- Looks
 
 QString DipSwitchSettingStatus::setDipSwitchButton(bool on)
@@ -133,12 +124,12 @@ void DipSwitchSettingStatus::changeImage(QString refrigerant)
 void DipSwitchSettingStatus::setPowerHotWater()
 {
     const bool dhwOnly = ui->DipSwitch22->text() == QLatin1String("true") && ui->DipSwitch23->text() == QLatin1String("true");
-    saveFlag(QStringLiteral("is_power_hotwater"), dhwOnly ? set : clr);
+    saveFlag(QStringLiteral("is_power_hotwater"), dhwOnly ? set : clear);
 }
 
 void DipSwitchSettingStatus::showStoredSolarKit()
 {
-    if (isFlagSet(QStringLiteral("is_sun"))) {
+    if (StoredWords::flagSet(QStringLiteral("is_sun"))) {
         setHotWaterPins(true, false);
         ui->radioSolarThermalKitUse->setChecked(true);
     } else {
@@ -170,10 +161,10 @@ bool DipSwitchSettingStatus::enableSolarThermalKit()
 void DipSwitchSettingStatus::on_radioDhwNotUse_clicked()
 {
     setHotWaterPins(false, false);
-    saveFlag(QStringLiteral("is_hotwater"), clr);
-    saveFlag(QStringLiteral("is_sun"), clr);
-    saveFlag(QStringLiteral("is_boosterht_onlyMode"), clr);
-    saveFlag(QStringLiteral("is_timer_hotwater"), clr);
+    saveFlag(QStringLiteral("is_hotwater"), clear);
+    saveFlag(QStringLiteral("is_sun"), clear);
+    saveFlag(QStringLiteral("is_boosterht_onlyMode"), clear);
+    saveFlag(QStringLiteral("is_timer_hotwater"), clear);
     setPowerHotWater();
     enableSolarThermalKit();
     validationCheck();
@@ -183,7 +174,7 @@ void DipSwitchSettingStatus::on_radioDhwUse_clicked()
 {
     setHotWaterPins(false, true);
     saveFlag(QStringLiteral("is_hotwater"), set);
-    saveFlag(QStringLiteral("is_boosterht_onlyMode"), clr);
+    saveFlag(QStringLiteral("is_boosterht_onlyMode"), clear);
     saveFlag(QStringLiteral("is_timer_hotwater"), set);
     setPowerHotWater();
     enableSolarThermalKit();
@@ -195,7 +186,7 @@ void DipSwitchSettingStatus::on_radioDhwOnly_clicked()
     setHotWaterPins(true, true);
     saveFlag(QStringLiteral("is_boosterht_onlyMode"), set);
     saveFlag(QStringLiteral("is_hotwater"), set);
-    saveFlag(QStringLiteral("is_sun"), clr);
+    saveFlag(QStringLiteral("is_sun"), clear);
     setPowerHotWater();
     enableSolarThermalKit();
     validationCheck();
@@ -204,7 +195,7 @@ void DipSwitchSettingStatus::on_radioDhwOnly_clicked()
 void DipSwitchSettingStatus::on_radioSolarThermalKitNotuse_clicked()
 {
     setHotWaterPins(false, true);
-    saveFlag(QStringLiteral("is_sun"), clr);
+    saveFlag(QStringLiteral("is_sun"), clear);
     validationCheck();
 }
 
@@ -222,8 +213,8 @@ void DipSwitchSettingStatus::on_radioOperationHeating_clicked()
     setPin(ui->DipSwitch24, false);
     saveFlag(QStringLiteral("is_autoOp"), set);
     saveFlag(QStringLiteral("is_heat"), set);
-    saveFlag(QStringLiteral("is_cool"), clr);
-    saveFlag(QStringLiteral("isSeasonalAuto"), clr);
+    saveFlag(QStringLiteral("is_cool"), clear);
+    saveFlag(QStringLiteral("isSeasonalAuto"), clear);
     validationCheck();
 }
 
@@ -240,7 +231,7 @@ void DipSwitchSettingStatus::on_radioOperationBoth_clicked()
 void DipSwitchSettingStatus::on_radioFlowAlways_clicked()
 {
     setPin(ui->DipSwitch25, false);
-    saveFlag(QStringLiteral("is_flow_switch"), clr);
+    saveFlag(QStringLiteral("is_flow_switch"), clear);
     validationCheck();
 }
 
@@ -254,7 +245,7 @@ void DipSwitchSettingStatus::on_radioFlowOnlyPump_clicked()
 void DipSwitchSettingStatus::on_radioThermostatNone_clicked()
 {
     setPin(ui->DipSwitch28, false);
-    saveFlag(QStringLiteral("is_ThermostatModeChange"), clr);
+    saveFlag(QStringLiteral("is_ThermostatModeChange"), clear);
     validationCheck();
 }
 
@@ -268,7 +259,7 @@ void DipSwitchSettingStatus::on_radioThermostatUse_clicked()
 void DipSwitchSettingStatus::on_radioAdditionalAirNotUse_clicked()
 {
     setPin(ui->DipSwitch31, false);
-    saveFlag(QStringLiteral("isIduAirTempSW"), clr);
+    saveFlag(QStringLiteral("isIduAirTempSW"), clear);
     saveJsonData(airTempLocationKey, QStringLiteral("RMC"));
     validationCheck();
 }
@@ -284,7 +275,7 @@ void DipSwitchSettingStatus::on_radioAdditionalAirUse_clicked()
 void DipSwitchSettingStatus::on_radioAntifreezeNotuse_clicked()
 {
     setPin(ui->DipSwitch32, false);
-    saveFlag(QStringLiteral("isAntiFreeze"), clr);
+    saveFlag(QStringLiteral("isAntiFreeze"), clear);
     validationCheck();
 }
 
@@ -316,7 +307,7 @@ void DipSwitchSettingStatus::setElectricHeater(QString heater1, QString heater2)
         setPin(ui->DipSwitch27, false);
         for (const char* flag : {"is_installed_heater", "is_comm_disinfection", "is_boosterht_onlyMode", "isIndoorHotWaterKey",
                                  "is_hotwater_by_disinfection"})
-            saveFlag(QLatin1String(flag), clr);
+            saveFlag(QLatin1String(flag), clear);
     }
 }
 
@@ -336,17 +327,17 @@ void DipSwitchSettingStatus::chooseHeater(const QString& heater1, const QString&
 
 void DipSwitchSettingStatus::on_radioElectricHeaterNotuse_clicked()
 {
-    chooseHeater(clr, clr);
+    chooseHeater(clear, clear);
 }
 
 void DipSwitchSettingStatus::on_radioElectricHeater1_clicked()
 {
-    chooseHeater(set, clr);
+    chooseHeater(set, clear);
 }
 
 void DipSwitchSettingStatus::on_radioElectricHeaterBoth_clicked()
 {
-    chooseHeater(clr, set);
+    chooseHeater(clear, set);
 }
 
 // ---- Meter interface
@@ -470,7 +461,7 @@ void DipSwitchSettingStatus::enableOduFunctionMasterSubCategory()
 void DipSwitchSettingStatus::on_radioOduMaster_clicked()
 {
     saveJsonData(oduFunctionKey, QStringLiteral("MASTER"));
-    const bool silentPriority = isFlagSet(QStringLiteral("isSilentPriority"));
+    const bool silentPriority = StoredWords::flagSet(QStringLiteral("isSilentPriority"));
     ui->groupBoxSilentModePriority->setEnabled(silentPriority);
     ui->groupBoxSilentModePriority->setVisible(silentPriority);
     validationCheck();
@@ -508,7 +499,7 @@ void DipSwitchSettingStatus::showEvent(QShowEvent* event)
 
 void DipSwitchSettingStatus::loadJsonData()
 {
-    const QString product = storedWord(QStringLiteral("product"));
+    const QString product = StoredWords::word(QStringLiteral("product"));
     const bool awhp = product == QLatin1String("AWHP");
     if (awhp || product == QLatin1String("PELVARO")) {
         const bool pelvaro = !awhp;
@@ -525,10 +516,10 @@ void DipSwitchSettingStatus::loadJsonData()
     }
 
     // Hot-water-only mode exists only on the water module.
-    if (product == QLatin1String("PELVARO") && isFlagSet(QStringLiteral("is_boosterht_onlyMode"))) {
+    if (product == QLatin1String("PELVARO") && StoredWords::flagSet(QStringLiteral("is_boosterht_onlyMode"))) {
         setHotWaterPins(true, true);
         ui->radioDhwOnly->setChecked(true);
-    } else if (isFlagSet(QStringLiteral("is_hotwater"))) {
+    } else if (StoredWords::flagSet(QStringLiteral("is_hotwater"))) {
         setHotWaterPins(false, true);
         ui->radioDhwUse->setChecked(true);
     } else {
@@ -539,23 +530,23 @@ void DipSwitchSettingStatus::loadJsonData()
     // With the tank in use this also shows the stored solar kit choice on its radios and pins.
     enableSolarThermalKit();
 
-    const bool heatingOnly = isFlagSet(QStringLiteral("is_autoOp")) && isFlagSet(QStringLiteral("is_heat"))
-        && storedWord(QStringLiteral("IduFuncList.is_cool")) == clr;
+    const bool heatingOnly = StoredWords::flagSet(QStringLiteral("is_autoOp")) && StoredWords::flagSet(QStringLiteral("is_heat"))
+        && StoredWords::word(QStringLiteral("IduFuncList.is_cool")) == clear;
     ui->radioOperationHeating->setChecked(heatingOnly);
     ui->radioOperationBoth->setChecked(!heatingOnly);
     setPin(ui->DipSwitch24, !heatingOnly);
 
-    const bool remoteAirSensor = isFlagSet(QStringLiteral("isIduAirTempSW"));
+    const bool remoteAirSensor = StoredWords::flagSet(QStringLiteral("isIduAirTempSW"));
     setPin(ui->DipSwitch31, remoteAirSensor);
     (remoteAirSensor ? ui->radioAdditionalAirUse : ui->radioAdditionalAirNotUse)->setChecked(true);
 
-    const bool flowSwitch = isFlagSet(QStringLiteral("is_flow_switch"));
+    const bool flowSwitch = StoredWords::flagSet(QStringLiteral("is_flow_switch"));
     ui->radioFlowOnlyPump->setChecked(flowSwitch);
     ui->radioFlowAlways->setChecked(!flowSwitch);
     setPin(ui->DipSwitch25, flowSwitch);
 
-    const QString heater1 = parseJsonData(QStringLiteral("IduFuncList.is_heater1")).toString();
-    const QString heater2 = parseJsonData(QStringLiteral("IduFuncList.is_heater2")).toString();
+    const QString heater1 = StoredWords::exact(QStringLiteral("IduFuncList.is_heater1"));
+    const QString heater2 = StoredWords::exact(QStringLiteral("IduFuncList.is_heater2"));
     if (heater2.toUpper() == set)
         ui->radioElectricHeaterBoth->setChecked(true);
     else if (heater1.toUpper() == set)
@@ -564,34 +555,34 @@ void DipSwitchSettingStatus::loadJsonData()
         ui->radioElectricHeaterNotuse->setChecked(true);
     setElectricHeater(heater1, heater2);
 
-    const bool antiFreeze = isFlagSet(QStringLiteral("isAntiFreeze"));
+    const bool antiFreeze = StoredWords::flagSet(QStringLiteral("isAntiFreeze"));
     (antiFreeze ? ui->radioAntifreezeUse : ui->radioAntifreezeNotuse)->setChecked(true);
     setPin(ui->DipSwitch32, antiFreeze);
 
-    const bool sw3Shown = !isFlagSet(QStringLiteral("isR410CoolExpand"));
+    const bool sw3Shown = !StoredWords::flagSet(QStringLiteral("isR410CoolExpand"));
     ui->groupBoxAdditionalAir->setVisible(sw3Shown);
     ui->groupBoxAntifreeze->setVisible(sw3Shown);
     ui->frameSw3->setVisible(sw3Shown);
     ui->labelSW3->setVisible(sw3Shown);
 
-    const bool thermostat = isFlagSet(QStringLiteral("is_ThermostatModeChange"));
+    const bool thermostat = StoredWords::flagSet(QStringLiteral("is_ThermostatModeChange"));
     (thermostat ? ui->radioThermostatUse : ui->radioThermostatNone)->setChecked(true);
     setPin(ui->DipSwitch28, thermostat);
 
     enableNorlundMeterSubCategory();
 
-    if (!awhp && isFlagSet(QStringLiteral("isOduFunctionMS"))) {
+    if (!awhp && StoredWords::flagSet(QStringLiteral("isOduFunctionMS"))) {
         ui->groupBoxOduFunctionMaster->setEnabled(true);
         ui->groupBoxOduFunctionMaster->show();
-        const QString role = storedWord(oduFunctionKey);
+        const QString role = StoredWords::word(oduFunctionKey);
         if (role == QLatin1String("MASTER"))
             ui->radioOduMaster->setChecked(true);
         else if (role == QLatin1String("SLAVE"))
             ui->radioOduSlave->setChecked(true);
-        if (isFlagSet(QStringLiteral("isSilentPriority")) && role == QLatin1String("MASTER")) {
+        if (StoredWords::flagSet(QStringLiteral("isSilentPriority")) && role == QLatin1String("MASTER")) {
             ui->groupBoxSilentModePriority->setEnabled(true);
             ui->groupBoxSilentModePriority->show();
-            const QString priority = parseJsonData(silentPriorityKey).toString();
+            const QString priority = StoredWords::exact(silentPriorityKey);
             if (priority == QLatin1String("oduSwitch"))
                 ui->radioSilentODU->setChecked(true);
             else if (priority == QLatin1String("rmcSetting"))

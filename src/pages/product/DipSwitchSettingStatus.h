@@ -78,8 +78,6 @@ private:
     void setHotWaterPins(bool pin2, bool pin3);
     void showStoredSolarKit();
     void saveFlag(const QString& flag, const QString& value);
-    bool isFlagSet(const QString& flag);
-    QString storedWord(const QString& keyPath);
     void chooseHeater(const QString& heater1, const QString& heater2);
     void savePulseSpec(const QLineEdit* field, int meter);
     void setRoleRadiosEnabled(bool enabled);

@@ -9,6 +9,7 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 #include "pages/settings/SettingsLog.h"
 
 #include <QShowEvent>
@@ -17,8 +18,8 @@
 
 namespace {
 
-const QString set = QStringLiteral("SET");
-const QString clr = QStringLiteral("CLR");
+using StoredWords::clear;
+using StoredWords::set;
 const QString startTime = QStringLiteral("SettingInfo.func.silentTimer.start");
 const QString endTime = QStringLiteral("SettingInfo.func.silentTimer.end");
 
@@ -30,15 +31,10 @@ QStringList twoDigitList(int count)
     return items;
 }
 
-QString upper(const QJsonValue& value)
-{
-    return value.toString().toUpper();
-}
-
 // The lock radio of a single lock is checked for anything but "CLR".
-void loadSingleLock(const QJsonValue& stored, QRadioButton* none, QRadioButton* use)
+void loadSingleLock(const QString& lock, QRadioButton* none, QRadioButton* use)
 {
-    if (upper(stored) == clr)
+    if (lock == clear)
         none->setChecked(true);
     else
         use->setChecked(true);
@@ -87,32 +83,32 @@ void SettingFunction::showEvent(QShowEvent* event)
 
 void SettingFunction::loadJsonData()
 {
-    const QString silentSet = upper(parseJsonData(QStringLiteral("SettingInfo.func.silentTimer.set")));
-    const QString buttonLock = upper(parseJsonData(QStringLiteral("SettingInfo.func.lock.buttonLock")));
-    const QJsonValue hotWaterLock = parseJsonData(QStringLiteral("SettingInfo.func.lock.hotwaterOnOfflock"));
-    const QJsonValue modeLock = parseJsonData(QStringLiteral("SettingInfo.func.lock.modelock"));
-    const QJsonValue onOffLock = parseJsonData(QStringLiteral("SettingInfo.func.lock.onoffLock"));
-    const QString silentDisable = upper(parseJsonData(QStringLiteral("IduFuncList.isSilentDisable")));
-    const QString silentPriority = upper(parseJsonData(QStringLiteral("IduFuncList.isSilentPriority")));
-    const QString oduFunction = parseJsonData(QStringLiteral("SettingInfo.installation.OduFunctionMS")).toString();
-    const QString priorityOwner = upper(parseJsonData(QStringLiteral("SettingInfo.installation.silentModePriority")));
+    const QString silentSet = StoredWords::word(QStringLiteral("SettingInfo.func.silentTimer.set"));
+    const QString buttonLock = StoredWords::word(QStringLiteral("SettingInfo.func.lock.buttonLock"));
+    const QString hotWaterLock = StoredWords::word(QStringLiteral("SettingInfo.func.lock.hotwaterOnOfflock"));
+    const QString modeLock = StoredWords::word(QStringLiteral("SettingInfo.func.lock.modelock"));
+    const QString onOffLock = StoredWords::word(QStringLiteral("SettingInfo.func.lock.onoffLock"));
+    const QString silentDisable = StoredWords::word(QStringLiteral("IduFuncList.isSilentDisable"));
+    const QString silentPriority = StoredWords::word(QStringLiteral("IduFuncList.isSilentPriority"));
+    const QString oduFunction = StoredWords::exact(QStringLiteral("SettingInfo.installation.OduFunctionMS"));
+    const QString priorityOwner = StoredWords::word(QStringLiteral("SettingInfo.installation.silentModePriority"));
 
-    const bool silentOffered = silentDisable == clr
+    const bool silentOffered = silentDisable == clear
         || (silentPriority == set && oduFunction.toUpper() == QLatin1String("MASTER")
             && priorityOwner == QLatin1String("RMCSETTING"));
     ui->groupBoxSilentMode->setEnabled(silentOffered);
     ui->groupBoxSilentMode->setVisible(silentOffered);
 
-    if (silentSet == clr)
+    if (silentSet == clear)
         ui->radioSlientModeNotuse->setChecked(true);
     else if (silentSet == set)
         ui->radioSlientModeUse->setChecked(true);
     else
         PageBehaviour::uncheckPair(ui->radioSlientModeNotuse, ui->radioSlientModeUse);
 
-    ui->groupBoxDHWOnOff->setVisible(upper(parseJsonData(QStringLiteral("IduFuncList.is_hotwater"))) == set);
+    ui->groupBoxDHWOnOff->setVisible(StoredWords::word(QStringLiteral("IduFuncList.is_hotwater")) == set);
 
-    if (buttonLock == clr) {
+    if (buttonLock == clear) {
         allButtonLock(false);
         loadSingleLock(onOffLock, ui->radioOnOffButtonNone, ui->radioOnOffButtonUse);
         loadSingleLock(modeLock, ui->radioOperationModeButtonNone, ui->radioOperationModeButtonUse);
@@ -121,8 +117,8 @@ void SettingFunction::loadJsonData()
         allButtonLock(true);
     }
 
-    const QString defrostOffered = upper(parseJsonData(QStringLiteral("IduFuncList.isDefrostMode")));
-    const QString defrostMode = parseJsonData(QStringLiteral("SettingInfo.func.installDefrostMode")).toString();
+    const QString defrostOffered = StoredWords::word(QStringLiteral("IduFuncList.isDefrostMode"));
+    const QString defrostMode = StoredWords::exact(QStringLiteral("SettingInfo.func.installDefrostMode"));
     if (defrostOffered == set && oduFunction == QLatin1String("MASTER")) {
         ui->groupBoxOdeFunction->setEnabled(true);
         ui->groupBoxOdeFunction->setVisible(true);
@@ -145,7 +141,7 @@ void SettingFunction::setloadJsonValue()
 void SettingFunction::loadSilentTime(const QString& timeKey, QComboBox* hourBox, QComboBox* minuteBox,
                                      bool minuteFirst)
 {
-    const QString ampm = parseJsonData(timeKey + QStringLiteral(".ampm")).toString();
+    const QString ampm = StoredWords::exact(timeKey + QStringLiteral(".ampm"));
     int hour = parseJsonData(timeKey + QStringLiteral(".hour")).toInt();
     const int minute = parseJsonData(timeKey + QStringLiteral(".min")).toInt();
     if (ampm.toUpper() == QLatin1String("PM")) {
@@ -230,10 +226,7 @@ void SettingFunction::changeLanguage()
 
 void SettingFunction::changeLanguageInCombobox()
 {
-    QStringList steps;
-    for (const char* key : {"STEP0", "STEP1", "STEP2", "STEP3"})
-        steps << language().text(QLatin1String(key));
-    ComboHelpers::retextComboBoxItems(ui->comboDefrostMode, steps);
+    ComboHelpers::retextComboBoxItems(ui->comboDefrostMode, language().texts(StoredWords::fourSteps()));
 }
 
 void SettingFunction::saveJsonData(QString keyPath, QJsonValue value)
@@ -258,7 +251,7 @@ QString SettingFunction::setRadioTextOpacity(bool enabled)
 
 void SettingFunction::on_radioSlientModeNotuse_clicked()
 {
-    saveJsonData(QStringLiteral("SettingInfo.func.silentTimer.set"), clr);
+    saveJsonData(QStringLiteral("SettingInfo.func.silentTimer.set"), clear);
     enableSilentMode();
     validationCheck();
 }
@@ -272,7 +265,7 @@ void SettingFunction::on_radioSlientModeUse_clicked()
 
 void SettingFunction::on_radioAllButtonNone_clicked()
 {
-    saveJsonData(QStringLiteral("SettingInfo.func.lock.buttonLock"), clr);
+    saveJsonData(QStringLiteral("SettingInfo.func.lock.buttonLock"), clear);
     allButtonLock(ui->radioAllButtonUse->isChecked());
     validationCheck();
 }
@@ -286,7 +279,7 @@ void SettingFunction::on_radioAllButtonUse_clicked()
 
 void SettingFunction::on_radioOnOffButtonNone_clicked()
 {
-    saveJsonData(QStringLiteral("SettingInfo.func.lock.onoffLock"), clr);
+    saveJsonData(QStringLiteral("SettingInfo.func.lock.onoffLock"), clear);
     validationCheck();
 }
 
@@ -299,7 +292,7 @@ void SettingFunction::on_radioOnOffButtonUse_clicked()
 
 void SettingFunction::on_radioOperationModeButtonNone_clicked()
 {
-    saveJsonData(QStringLiteral("SettingInfo.func.lock.modelock"), clr);
+    saveJsonData(QStringLiteral("SettingInfo.func.lock.modelock"), clear);
     validationCheck();
 }
 
@@ -311,7 +304,7 @@ void SettingFunction::on_radioOperationModeButtonUse_clicked()
 
 void SettingFunction::on_radioDhwOnOffNone_clicked()
 {
-    saveJsonData(QStringLiteral("SettingInfo.func.lock.hotwaterOnOfflock"), clr);
+    saveJsonData(QStringLiteral("SettingInfo.func.lock.hotwaterOnOfflock"), clear);
     validationCheck();
 }
 

@@ -10,6 +10,7 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -84,11 +85,6 @@ QStringList dayList(const QComboBox* month)
         + numbers(1, daysInMonth(month->currentText().toInt()));
 }
 
-QString upperText(const QJsonValue& value)
-{
-    return value.toString().toUpper();
-}
-
 } // namespace
 
 SettingUser::SettingUser(QWidget* parent)
@@ -127,11 +123,11 @@ void SettingUser::showEvent(QShowEvent* event)
 
 void SettingUser::loadJsonData()
 {
-    const QString unit = upperText(parseJsonData(unitKey));
-    const QString brightness = parseJsonData(brightnessKey).toString();
-    const QString screenSaver = parseJsonData(screenSaverKey).toString();
-    const QString summerTime = upperText(parseJsonData(summerEnableKey));
-    const QString theme = upperText(parseJsonData(themeKey));
+    const QString unit = StoredWords::word(unitKey);
+    const QString brightness = StoredWords::exact(brightnessKey);
+    const QString screenSaver = StoredWords::exact(screenSaverKey);
+    const QString summerTime = StoredWords::word(summerEnableKey);
+    const QString theme = StoredWords::word(themeKey);
 
     if (unit == QLatin1String("CENTIGRADE"))
         ui->radioCelicious->setChecked(true);

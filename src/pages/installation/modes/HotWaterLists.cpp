@@ -1,16 +1,11 @@
 #include "pages/installation/modes/HotWaterLists.h"
 
+#include "pagekit/StoredWords.h"
+
 namespace HotWaterLists {
 
-bool isSet(const QString& flag)
-{
-    return flag.toUpper() == QLatin1String("SET");
-}
-
-bool isClear(const QString& flag)
-{
-    return flag.toUpper() == QLatin1String("CLR");
-}
+using StoredWords::isClear;
+using StoredWords::isSet;
 
 Range targetMinimum(const QString& isCoolTempMin5)
 {
@@ -55,7 +50,7 @@ Range disinfectionMaximum(const QString& tankHeaterUse)
 
 Range thermoOnDifference(const QString& tankHeaterFlag)
 {
-    return tankHeaterFlag == QLatin1String("SET") ? Range{1, 30} : Range{1, 20};
+    return tankHeaterFlag == StoredWords::set ? Range{1, 30} : Range{1, 20};
 }
 
 std::optional<Steps> stopTimesFor(const QString& timerExpand)
@@ -97,11 +92,6 @@ QStringList startHours()
     for (int hour = 0; hour < 24; ++hour)
         items << QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
     return items;
-}
-
-QStringList thermoSteps()
-{
-    return {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2"), QStringLiteral("STEP3")};
 }
 
 QStringList weekdays()

@@ -51,8 +51,6 @@ constexpr Steps cutOffHours{1, 12, 1};
 constexpr Range tankHeatingHysteresis{2, 4};
 
 // Flag words are compared without regard to case.
-bool isSet(const QString& flag);
-bool isClear(const QString& flag);
 
 Range targetMinimum(const QString& isCoolTempMin5);
 Range targetMaximum(const TargetFlags& flags);
@@ -71,8 +69,7 @@ bool disinfectionShown(const DisinfectionFlags& flags);
 QStringList numbers(const Steps& steps, const QString& unit = QString());
 // "00:00" to "23:00".
 QStringList startHours();
-// Language keys of the thermo on/off steps and of the weekdays, Sunday first.
-QStringList thermoSteps();
+// Language keys of the weekdays, Sunday first.
 QStringList weekdays();
 
 } // namespace HotWaterLists

@@ -8,6 +8,7 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 #include "pages/installation/modes/WaterTemperatureRules.h"
 #include "pages/installation/InstallationLog.h"
 
@@ -15,22 +16,28 @@
 
 namespace {
 
-const ModeSection::Keys keys = {
-    QStringLiteral("SettingInfo.installation.coolWaterControlBasis"),
-    QStringLiteral("SettingInfo.installation.settempLimit.coolAir.low_limit"),
-    QStringLiteral("SettingInfo.installation.settempLimit.coolAir.high_limit"),
-    QStringLiteral("SettingInfo.installation.settempLimit.coolWater.low_limit"),
-    QStringLiteral("SettingInfo.installation.settempLimit.coolWater.high_limit"),
-    QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrType"),
-    QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTemp"),
-    QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTempMainZone"),
-    QStringLiteral("SettingInfo.installation.coolAirThermoOnOff"),
-    QStringLiteral("SettingInfo.installation.coolWaterThermoOnOff"),
-    QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.option"),
-    QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.timeOn"),
-    QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.time"),
-    WaterTemperatureRules::WarmerCircuit::MainZone,
-};
+// Each key by its member's name, so that a missed or moved line cannot shift the keys after it.
+ModeSection::Keys coolingKeys()
+{
+    ModeSection::Keys keys;
+    keys.controlBasis = QStringLiteral("SettingInfo.installation.coolWaterControlBasis");
+    keys.airLow = QStringLiteral("SettingInfo.installation.settempLimit.coolAir.low_limit");
+    keys.airHigh = QStringLiteral("SettingInfo.installation.settempLimit.coolAir.high_limit");
+    keys.waterLow = QStringLiteral("SettingInfo.installation.settempLimit.coolWater.low_limit");
+    keys.waterHigh = QStringLiteral("SettingInfo.installation.settempLimit.coolWater.high_limit");
+    keys.controlType = QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrType");
+    keys.constantWater = QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTemp");
+    keys.mainZoneWater = QStringLiteral("SettingInfo.func.waterCtrBasisAirCool.ctrTempMainZone");
+    keys.thermoAir = QStringLiteral("SettingInfo.installation.coolAirThermoOnOff");
+    keys.thermoWater = QStringLiteral("SettingInfo.installation.coolWaterThermoOnOff");
+    keys.pumpOption = QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.option");
+    keys.pumpOnTime = QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.timeOn");
+    keys.pumpOffTime = QStringLiteral("SettingInfo.installation.pumpOperOptionInCool.time");
+    keys.warmer = WaterTemperatureRules::WarmerCircuit::MainZone;
+    return keys;
+}
+
+const ModeSection::Keys keys = coolingKeys();
 
 const QString fanCoilDisabledKey = QStringLiteral("SettingInfo.installation.UFH_stop.FCU_disable");
 const QString cutOffWaterKey = QStringLiteral("SettingInfo.installation.UFH_stop.watertemp");
@@ -81,7 +88,7 @@ void InstallationCool::initUi()
 
 void InstallationCool::initDefaultTempRange()
 {
-    const int indoorLowest = ModeSection::isSet(QStringLiteral("IduFuncList.isCoolAir16")) ? 16 : 18;
+    const int indoorLowest = StoredWords::setAt(QStringLiteral("IduFuncList.isCoolAir16")) ? 16 : 18;
     ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMin, indoorLowest, 22, UnitType::Temperature, 1);
     ComboHelpers::setRangeValueInComboBox(ui->comboTemperatureIndoorMax, 24, 30, UnitType::Temperature, 1);
     ComboHelpers::setRangeValueInComboBox(ui->comboForcerWater, 16, 25, UnitType::Temperature, 1);
@@ -89,16 +96,15 @@ void InstallationCool::initDefaultTempRange()
 
 void InstallationCool::loadJsonData()
 {
-    using ModeSection::isSet;
     ui->groupBoxControlBasisTemp->setVisible(
         ModeSection::controlBasisShown(QStringLiteral("IduFuncList.is_coolwatercontrolbasis")));
-    const bool coolingOff = ModeSection::text(QStringLiteral("IduFuncList.is_cool")).toUpper() == QLatin1String("CLR");
+    const bool coolingOff = StoredWords::word(QStringLiteral("IduFuncList.is_cool")) == QLatin1String("CLR");
     ui->groupBoxTempIndoorAirTemp->show();
     ui->groupBoxTempWaterTemp->show();
     setCoolWaterTempRange();
     enableTemperatureControl();
 
-    const bool thermo = isSet(QStringLiteral("IduFuncList.is_coolThermoOnOff"));
+    const bool thermo = StoredWords::setAt(QStringLiteral("IduFuncList.is_coolThermoOnOff"));
     ui->groupBoxTHOnOff->setVisible(thermo);
     ui->groupBoxTHIndoorAirTemp->setVisible(thermo);
     ui->groupBoxTHWaterTemp->setVisible(thermo);
@@ -106,25 +112,25 @@ void InstallationCool::loadJsonData()
     ui->groupBoxTempRange->setVisible(!coolingOff);
     ui->groupBoxForcedStop->setVisible(!coolingOff);
 
-    const QString fanCoilDisabled = ModeSection::text(fanCoilDisabledKey).toUpper();
+    const QString fanCoilDisabled = StoredWords::word(fanCoilDisabledKey);
     if (fanCoilDisabled == QLatin1String("SET"))
         ui->radioFanCoilNotuse->setChecked(true);
     else if (fanCoilDisabled == QLatin1String("CLR"))
         ui->radioFanCoilUse->setChecked(true);
     ui->groupBoxForcedWaterTemp->setEnabled(!ui->radioFanCoilUse->isChecked());
 
-    ui->groupBoxWaterPump->setVisible(isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInCool"))
-                                      && isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInCoolOn")));
+    ui->groupBoxWaterPump->setVisible(StoredWords::setAt(QStringLiteral("IduFuncList.is_PumpOperationSettingInCool"))
+                                      && StoredWords::setAt(QStringLiteral("IduFuncList.is_PumpOperationSettingInCoolOn")));
 }
 
 void InstallationCool::setCoolWaterTempRange()
 {
-    using ModeSection::text;
-    const bool extended = WaterTemperatureRules::coolExtendedRange(text(QStringLiteral("IduFuncList.is_coolwatercontrolbasis")),
-                                                                   text(QStringLiteral("IduFuncList.isR32")),
-                                                                   text(QStringLiteral("IduFuncList.isR410CoolExpand")));
+    using StoredWords::exact;
+    const bool extended = WaterTemperatureRules::coolExtendedRange(exact(QStringLiteral("IduFuncList.is_coolwatercontrolbasis")),
+                                                                   exact(QStringLiteral("IduFuncList.isR32")),
+                                                                   exact(QStringLiteral("IduFuncList.isR410CoolExpand")));
     const auto minimum = WaterTemperatureRules::coolWaterMinimum(
-        text(fanCoilDisabledKey), text(QStringLiteral("IduFuncList.isCoolTempMin5")), extended, text(keys.controlBasis));
+        exact(fanCoilDisabledKey), exact(QStringLiteral("IduFuncList.isCoolTempMin5")), extended, exact(keys.controlBasis));
     ModeSection::applyWaterLimits(widgets, keys, minimum, WaterTemperatureRules::coolWaterMaximum(extended),
                                   guardedSave());
 }
@@ -151,7 +157,7 @@ void InstallationCool::enablePumpOperOptionInCool()
 void InstallationCool::initSeasonalAutoRange()
 {
     const QString prefix = QStringLiteral("SettingInfo.installation.seasonalAutoOption.");
-    const int coolMinimum = WaterTemperatureRules::coolSeasonalMinimum(ModeSection::text(keys.controlBasis));
+    const int coolMinimum = WaterTemperatureRules::coolSeasonalMinimum(StoredWords::exact(keys.controlBasis));
     const std::pair<const char*, int> ranges[] = {
         {"coolWaterTemp.min", coolMinimum}, {"coolWaterTempMainZone.min", coolMinimum},
         {"coolWaterTemp.max", 20},          {"coolWaterTempMainZone.max", 20},

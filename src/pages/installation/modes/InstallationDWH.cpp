@@ -9,6 +9,7 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 
 using namespace HotWaterLists;
 
@@ -33,8 +34,8 @@ const QString tankHeaterUseKey = QStringLiteral("SettingInfo.installation.hotWat
 const QString hsSettingKey = QStringLiteral("SettingInfo.installation.hsSetting");
 const QString tankHeaterFlagKey = QStringLiteral("IduFuncList.isHotwaterTankHeaterUse");
 
-const QString set = QStringLiteral("SET");
-const QString clear = QStringLiteral("CLR");
+using StoredWords::clear;
+using StoredWords::set;
 
 void fillTemperatures(QComboBox* combo, const Range& range)
 {
@@ -67,7 +68,7 @@ void InstallationDWH::initUi()
     ComboHelpers::setComboBoxItems(ui->comboHeatingDurationTime, numbers(activeTimes), 0);
     ComboHelpers::setComboBoxItems(ui->comboStopDurationTime, numbers(stopTimes), 0);
     stopTimeSteps = stopTimes;
-    ComboHelpers::setComboBoxItems(ui->comboHeatPump, thermoSteps(), 0);
+    ComboHelpers::setComboBoxItems(ui->comboHeatPump, StoredWords::fourSteps(), 0);
     ComboHelpers::setComboBoxItems(ui->comboSchedule1, weekdays(), 0);
     ComboHelpers::setComboBoxItems(ui->comboSchedule2, startHours(), 0);
     ComboHelpers::setComboBoxItems(ui->comboMaxTempDuration, numbers(holdingTimes, QStringLiteral("min")), 0);
@@ -78,7 +79,7 @@ void InstallationDWH::initUi()
 void InstallationDWH::initDefaultTempRange()
 {
     fillKelvins(ui->comboTankHeatingHysterisis, tankHeatingHysteresis);
-    fillKelvins(ui->comboTankWaterMin, thermoOnDifference(parseJsonData(tankHeaterFlagKey).toString()));
+    fillKelvins(ui->comboTankWaterMin, thermoOnDifference(StoredWords::exact(tankHeaterFlagKey)));
 }
 
 void InstallationDWH::refresh()
@@ -105,11 +106,6 @@ QJsonValue InstallationDWH::parseJsonData(QString keyPath)
     return PageBehaviour::read(keyPath);
 }
 
-QString InstallationDWH::flag(const QString& keyPath)
-{
-    return parseJsonData(keyPath).toString();
-}
-
 int InstallationDWH::number(const QString& keyPath)
 {
     return parseJsonData(keyPath).toInt();
@@ -117,20 +113,20 @@ int InstallationDWH::number(const QString& keyPath)
 
 void InstallationDWH::loadJsonData()
 {
-    const QString isR32 = flag(QStringLiteral("IduFuncList.isR32"));
-    const QString isHotwater = flag(QStringLiteral("IduFuncList.is_hotwater"));
-    const bool hotWater = isSet(isHotwater);
+    const QString isR32 = StoredWords::exact(QStringLiteral("IduFuncList.isR32"));
+    const QString isHotwater = StoredWords::exact(QStringLiteral("IduFuncList.is_hotwater"));
+    const bool hotWater = StoredWords::isSet(isHotwater);
     setHotWaterTempRange();
     ui->groupBoxHotWater->setVisible(hotWater);
 
-    const QString indoorModel = flag(QStringLiteral("IduFuncList.is_indoor_model"));
+    const QString indoorModel = StoredWords::exact(QStringLiteral("IduFuncList.is_indoor_model"));
     ui->groupBoxTankWaterTemp->setVisible(hotWater);
     if (hotWater)
         fillTemperatures(ui->comboInletWaterMax, compressorLimit(indoorModel, isR32));
 
-    const QString boosterOnly = flag(QStringLiteral("IduFuncList.is_boosterht_onlyMode"));
-    const QString timerHotwater = flag(QStringLiteral("IduFuncList.is_timer_hotwater"));
-    const QString timerExpand = flag(QStringLiteral("IduFuncList.isHotwaterTimerExpand"));
+    const QString boosterOnly = StoredWords::exact(QStringLiteral("IduFuncList.is_boosterht_onlyMode"));
+    const QString timerHotwater = StoredWords::exact(QStringLiteral("IduFuncList.is_timer_hotwater"));
+    const QString timerExpand = StoredWords::exact(QStringLiteral("IduFuncList.isHotwaterTimerExpand"));
     const bool timer = timerShown(isHotwater, boosterOnly, timerHotwater);
     ui->groupBoxHeatingOperationTimer->setVisible(timer);
     if (timer) {
@@ -141,42 +137,42 @@ void InstallationDWH::loadJsonData()
         }
     }
 
-    ui->groupBoxHeatPump->setVisible(isSet(flag(QStringLiteral("IduFuncList.is_waterthermoonoff"))));
+    ui->groupBoxHeatPump->setVisible(StoredWords::setAt(QStringLiteral("IduFuncList.is_waterthermoonoff")));
 
-    const QString heatingPriority = flag(heatingPriorityKey);
+    const QString heatingPriority = StoredWords::exact(heatingPriorityKey);
     ui->groupBoxTankHeating->setVisible(hotWater);
-    if (isSet(heatingPriority))
+    if (StoredWords::isSet(heatingPriority))
         ui->radioUnderFloorUse->setChecked(true);
     else
         ui->radioUnderFloorNotUse->setChecked(true);
 
-    const QString enable = flag(disinfectionEnableKey);
+    const QString enable = StoredWords::exact(disinfectionEnableKey);
     DisinfectionFlags disinfection;
     disinfection.isHotwater = isHotwater;
-    disinfection.isDisableDisinfect = flag(QStringLiteral("IduFuncList.isDisableDisinfect"));
-    disinfection.hsSetting = flag(hsSettingKey);
-    disinfection.tankHeaterFlag = flag(tankHeaterFlagKey);
-    disinfection.tankHeaterUse = flag(tankHeaterUseKey);
+    disinfection.isDisableDisinfect = StoredWords::exact(QStringLiteral("IduFuncList.isDisableDisinfect"));
+    disinfection.hsSetting = StoredWords::exact(hsSettingKey);
+    disinfection.tankHeaterFlag = StoredWords::exact(tankHeaterFlagKey);
+    disinfection.tankHeaterUse = StoredWords::exact(tankHeaterUseKey);
     fillTemperatures(ui->comboMaxTemp, disinfectionMaximum(disinfection.tankHeaterUse));
     ui->groupBoxDisinfection->setVisible(disinfectionShown(disinfection));
 
-    if (isSet(enable))
+    if (StoredWords::isSet(enable))
         ui->radioDisinfectionUse->setChecked(true);
     else
         ui->radioDisinfectionNotUse->setChecked(true);
-    ui->groupBoxCutOff->setVisible(isSet(disinfection.tankHeaterFlag));
+    ui->groupBoxCutOff->setVisible(StoredWords::isSet(disinfection.tankHeaterFlag));
     ui->groupBoxDisinfectSub->setEnabled(ui->radioDisinfectionUse->isChecked());
 }
 
 void InstallationDWH::setHotWaterTempRange()
 {
     TargetFlags flags;
-    flags.tankHeaterFlag = flag(tankHeaterFlagKey);
-    flags.isHsModel = flag(QStringLiteral("IduFuncList.isHsModel"));
-    flags.isR32 = flag(QStringLiteral("IduFuncList.isR32"));
-    flags.isCoolTempMin5 = flag(QStringLiteral("IduFuncList.isCoolTempMin5"));
-    flags.product = flag(QStringLiteral("product"));
-    flags.tankHeaterUse = flag(tankHeaterUseKey);
+    flags.tankHeaterFlag = StoredWords::exact(tankHeaterFlagKey);
+    flags.isHsModel = StoredWords::exact(QStringLiteral("IduFuncList.isHsModel"));
+    flags.isR32 = StoredWords::exact(QStringLiteral("IduFuncList.isR32"));
+    flags.isCoolTempMin5 = StoredWords::exact(QStringLiteral("IduFuncList.isCoolTempMin5"));
+    flags.product = StoredWords::exact(QStringLiteral("product"));
+    flags.tankHeaterUse = StoredWords::exact(tankHeaterUseKey);
     fillTemperatures(ui->comboHotWaterMin, targetMinimum(flags.isCoolTempMin5));
     fillTemperatures(ui->comboHotWaterMax, targetMaximum(flags));
 }
@@ -199,18 +195,18 @@ void InstallationDWH::setloadJsonValue()
     // These selections run the boxes' value slots, which write back while the section is expanded.
     const int activeTime = number(activeTimeKey);
     const int stopTime = number(stopTimeKey);
-    const QString thermoStep = flag(thermoStepKey);
+    const QString thermoStep = StoredWords::exact(thermoStepKey);
     const int day = number(disinfectionDayKey);
     const int start = number(disinfectionStartKey);
     const int holdingTime = number(holdingTimeKey);
     const int cutOffTime = number(cutOffTimeKey);
-    ui->comboHeatingDurationTime->setCurrentIndex(activeTime - activeTimeOffset);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboHeatingDurationTime, qint64(activeTime) - activeTimeOffset);
     ui->comboStopDurationTime->setCurrentIndex(stopTime);
     ComboHelpers::setCurrentKeyInComboBox(ui->comboHeatPump, thermoStep);
     ui->comboSchedule1->setCurrentIndex(day);
     ui->comboSchedule2->setCurrentIndex(start);
-    ui->comboMaxTempDuration->setCurrentIndex(holdingTime - holdingTimeOffset);
-    ui->comboCutOffDuration->setCurrentIndex(cutOffTime - cutOffTimeOffset);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboMaxTempDuration, qint64(holdingTime) - holdingTimeOffset);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboCutOffDuration, qint64(cutOffTime) - cutOffTimeOffset);
 }
 
 void InstallationDWH::on_hideButton_clicked()
@@ -378,7 +374,7 @@ void InstallationDWH::changeLanguage()
 void InstallationDWH::changeLanguageInCombobox()
 {
     const QString minute = language().text(QStringLiteral("OperationMinute"));
-    ComboHelpers::retextComboBoxItems(ui->comboHeatPump, language().texts(thermoSteps()));
+    ComboHelpers::retextComboBoxItems(ui->comboHeatPump, language().texts(StoredWords::fourSteps()));
     ComboHelpers::retextComboBoxItems(ui->comboMaxTempDuration, numbers(holdingTimes, minute));
     ComboHelpers::retextComboBoxItems(ui->comboCutOffDuration, numbers(cutOffHours, language().text(QStringLiteral("Hour"))));
     ComboHelpers::retextComboBoxItems(ui->comboHeatingDurationTime, numbers(activeTimes, minute));

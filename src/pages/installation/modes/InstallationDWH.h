@@ -60,7 +60,6 @@ private:
     void saveKelvin(const QString& keyPath, const QComboBox* combo);
     void savePosition(const QString& keyPath, int index, int offset);
     void saveDisinfectionEnable(const QString& value);
-    QString flag(const QString& keyPath);
     int number(const QString& keyPath);
 
     Ui::InstallationDWH* ui;

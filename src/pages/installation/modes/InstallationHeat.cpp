@@ -8,7 +8,8 @@
 #include "pagekit/PageServices.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
-#include "pages/product/SeasonalAutoRange.h"
+#include "pagekit/StoredWords.h"
+#include "pages/installation/modes/SeasonalAutoRange.h"
 #include "pages/installation/modes/WaterTemperatureRules.h"
 #include "pages/installation/InstallationLog.h"
 
@@ -16,22 +17,28 @@
 
 namespace {
 
-const ModeSection::Keys keys = {
-    QStringLiteral("SettingInfo.installation.heatWaterControlBasis"),
-    QStringLiteral("SettingInfo.installation.settempLimit.heatAir.low_limit"),
-    QStringLiteral("SettingInfo.installation.settempLimit.heatAir.high_limit"),
-    QStringLiteral("SettingInfo.installation.settempLimit.heatWater.low_limit"),
-    QStringLiteral("SettingInfo.installation.settempLimit.heatWater.high_limit"),
-    QStringLiteral("SettingInfo.func.waterCtrBasisAirHeat.ctrType"),
-    QStringLiteral("SettingInfo.func.waterCtrBasisAirHeat.ctrTemp"),
-    QStringLiteral("SettingInfo.func.waterCtrBasisAirHeat.ctrTempMainZone"),
-    QStringLiteral("SettingInfo.installation.typeOfHeat_Air_thermo"),
-    QStringLiteral("SettingInfo.installation.typeOfHeat_Water_thermo"),
-    QStringLiteral("SettingInfo.installation.pumpOperOptionInHeat.option"),
-    QStringLiteral("SettingInfo.installation.pumpOperOptionInHeat.timeOn"),
-    QStringLiteral("SettingInfo.installation.pumpOperOptionInHeat.time"),
-    WaterTemperatureRules::WarmerCircuit::SecondCircuit,
-};
+// Each key by its member's name, so that a missed or moved line cannot shift the keys after it.
+ModeSection::Keys heatingKeys()
+{
+    ModeSection::Keys keys;
+    keys.controlBasis = QStringLiteral("SettingInfo.installation.heatWaterControlBasis");
+    keys.airLow = QStringLiteral("SettingInfo.installation.settempLimit.heatAir.low_limit");
+    keys.airHigh = QStringLiteral("SettingInfo.installation.settempLimit.heatAir.high_limit");
+    keys.waterLow = QStringLiteral("SettingInfo.installation.settempLimit.heatWater.low_limit");
+    keys.waterHigh = QStringLiteral("SettingInfo.installation.settempLimit.heatWater.high_limit");
+    keys.controlType = QStringLiteral("SettingInfo.func.waterCtrBasisAirHeat.ctrType");
+    keys.constantWater = QStringLiteral("SettingInfo.func.waterCtrBasisAirHeat.ctrTemp");
+    keys.mainZoneWater = QStringLiteral("SettingInfo.func.waterCtrBasisAirHeat.ctrTempMainZone");
+    keys.thermoAir = QStringLiteral("SettingInfo.installation.typeOfHeat_Air_thermo");
+    keys.thermoWater = QStringLiteral("SettingInfo.installation.typeOfHeat_Water_thermo");
+    keys.pumpOption = QStringLiteral("SettingInfo.installation.pumpOperOptionInHeat.option");
+    keys.pumpOnTime = QStringLiteral("SettingInfo.installation.pumpOperOptionInHeat.timeOn");
+    keys.pumpOffTime = QStringLiteral("SettingInfo.installation.pumpOperOptionInHeat.time");
+    keys.warmer = WaterTemperatureRules::WarmerCircuit::SecondCircuit;
+    return keys;
+}
+
+const ModeSection::Keys keys = heatingKeys();
 
 } // namespace
 
@@ -85,27 +92,26 @@ void InstallationHeat::initDefaultTempRange()
 
 void InstallationHeat::loadJsonData()
 {
-    using ModeSection::isSet;
     ui->groupBoxControlBasisTemp->setVisible(
         ModeSection::controlBasisShown(QStringLiteral("IduFuncList.is_heatwatercontrolbasis")));
     setHeatWaterTempRange();
     enableTemperatureControl();
 
-    const bool thermo = isSet(QStringLiteral("IduFuncList.isHeatThermoOnOff"));
+    const bool thermo = StoredWords::setAt(QStringLiteral("IduFuncList.isHeatThermoOnOff"));
     ui->groupBoxTHOnOff->setVisible(thermo);
     ui->groupBoxTHIndoor->setVisible(thermo);
     ui->groupBoxTHWater->setVisible(thermo);
 
-    ui->groupBoxWaterPump->setVisible(isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInHeat"))
-                                      && isSet(QStringLiteral("IduFuncList.is_PumpOperationSettingInHeatOn")));
+    ui->groupBoxWaterPump->setVisible(StoredWords::setAt(QStringLiteral("IduFuncList.is_PumpOperationSettingInHeat"))
+                                      && StoredWords::setAt(QStringLiteral("IduFuncList.is_PumpOperationSettingInHeatOn")));
 }
 
 void InstallationHeat::setHeatWaterTempRange()
 {
-    using ModeSection::text;
-    const auto minimum = WaterTemperatureRules::heatWaterMinimum(text(QStringLiteral("IduFuncList.is_installed_heater")));
+    using StoredWords::exact;
+    const auto minimum = WaterTemperatureRules::heatWaterMinimum(exact(QStringLiteral("IduFuncList.is_installed_heater")));
     const auto maximum =
-        WaterTemperatureRules::heatWaterMaximum(text(QStringLiteral("IduFuncList.isR32")), text(keys.controlBasis));
+        WaterTemperatureRules::heatWaterMaximum(exact(QStringLiteral("IduFuncList.isR32")), exact(keys.controlBasis));
     ModeSection::applyWaterLimits(widgets, keys, minimum, maximum, guardedSave());
 }
 

@@ -9,6 +9,7 @@
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 #include "pagekit/TempValue.h"
 #include "pages/installation/InstallationLog.h"
 #include "ui_InstallationaAuto.h"
@@ -88,15 +89,10 @@ void InstallationaAuto::refresh()
     validationCheck();
 }
 
-QString InstallationaAuto::upperText(const QString& keyPath)
-{
-    return parseJsonData(keyPath).toString().toUpper();
-}
-
 // Compared exactly: "clr" counts as two circuits here, though the groups are hidden for it.
 bool InstallationaAuto::oneCircuit()
 {
-    return parseJsonData(mainZoneKey).toString() == QLatin1String("CLR");
+    return StoredWords::exact(mainZoneKey) == StoredWords::clear;
 }
 
 void InstallationaAuto::loadJsonData()
@@ -105,7 +101,7 @@ void InstallationaAuto::loadJsonData()
     setVisibleSeasonalAutoView();
     setTempRangeValue();
 
-    const QString mode = upperText(modeKey);
+    const QString mode = StoredWords::word(modeKey);
     if (mode == QLatin1String("HEAT_ONLY"))
         ui->radioHeatingOnly->setChecked(true);
     else if (mode == QLatin1String("COOL_ONLY"))
@@ -116,7 +112,7 @@ void InstallationaAuto::loadJsonData()
 
 void InstallationaAuto::setVisibleMode()
 {
-    if (upperText(QStringLiteral("IduFuncList.isSeasonalAuto")) == QLatin1String("SET")) {
+    if (StoredWords::setAt(QStringLiteral("IduFuncList.isSeasonalAuto"))) {
         ui->groupBoxSeasonalAutoMode->show();
         ui->groupBoxOutdoorMode->hide();
     } else {
@@ -128,9 +124,9 @@ void InstallationaAuto::setVisibleMode()
 
 void InstallationaAuto::setVisibleMainZone()
 {
-    const QString sensor = upperText(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
-    const QString airAndWater = upperText(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
-    if (upperText(mainZoneKey) == QLatin1String("SET")) {
+    const QString sensor = StoredWords::word(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
+    const QString airAndWater = StoredWords::word(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
+    if (StoredWords::setAt(mainZoneKey)) {
         if (sensor == QLatin1String("AIR")) {
             ui->groupBoxMainZoneIndoor->show();
             ui->groupBoxMainZoneWater->hide();
@@ -148,7 +144,7 @@ void InstallationaAuto::setVisibleMainZone()
 
 void InstallationaAuto::setVisibleIndoorWaterView()
 {
-    const QString sensor = upperText(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
+    const QString sensor = StoredWords::word(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
     if (sensor == QLatin1String("AIR")) {
         ui->groupBoxSeasonalIndoor->show();
         ui->groupBoxSeasonalWater->hide();
@@ -156,15 +152,15 @@ void InstallationaAuto::setVisibleIndoorWaterView()
         ui->groupBoxSeasonalIndoor->hide();
         ui->groupBoxSeasonalWater->show();
     }
-    if (upperText(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse")) == QLatin1String("SET"))
+    if (StoredWords::setAt(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse")))
         showGroups({ui->groupBoxSeasonalIndoor, ui->groupBoxSeasonalWater}, true);
 }
 
 void InstallationaAuto::setVisibleSeasonalAutoView()
 {
-    const QString sensor = upperText(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
-    const QString airAndWater = upperText(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
-    const QString mainZone = upperText(mainZoneKey);
+    const QString sensor = StoredWords::word(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
+    const QString airAndWater = StoredWords::word(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
+    const QString mainZone = StoredWords::word(mainZoneKey);
 
     showGroups({ui->groupBoxHeatOutTemp, ui->groupBoxCoolOutTemp, ui->groupBoxHeatAirTemp, ui->groupBoxCoolAirTemp,
                 ui->groupBoxHeatWaterTempMainZone, ui->groupBoxCoolWaterTempMainZone, ui->groupBoxHeatWaterTemp,
@@ -182,7 +178,7 @@ void InstallationaAuto::setVisibleSeasonalAutoView()
 
 void InstallationaAuto::setTempRangeValue()
 {
-    const auto isSet = [this](const char* key) { return upperText(QLatin1String(key)) == QLatin1String("SET"); };
+    const auto isSet = [](const char* key) { return StoredWords::setAt(QLatin1String(key)); };
 
     AutoModeBounds::Conditions conditions;
     if (isSet("IduFuncList.isR32"))
@@ -192,10 +188,10 @@ void InstallationaAuto::setTempRangeValue()
     conditions.heater = isSet("IduFuncList.is_installed_heater");
     conditions.heatingEntranceControl =
         isSet("IduFuncList.is_heatwatercontrolbasis")
-        && upperText(QStringLiteral("SettingInfo.installation.heatWaterControlBasis")) == QLatin1String("ENTRANCE");
+        && StoredWords::word(QStringLiteral("SettingInfo.installation.heatWaterControlBasis")) == QLatin1String("ENTRANCE");
     conditions.coolingEntranceControl =
         isSet("IduFuncList.is_coolwatercontrolbasis")
-        && upperText(QStringLiteral("SettingInfo.installation.coolWaterControlBasis")) == QLatin1String("ENTRANCE");
+        && StoredWords::word(QStringLiteral("SettingInfo.installation.coolWaterControlBasis")) == QLatin1String("ENTRANCE");
     conditions.fanCoilsDisabled = isSet("SettingInfo.installation.UFH_stop.FCU_disable");
     conditions.coolMinimum5 = isSet("IduFuncList.isCoolTempMin5");
     conditions.coolAir16 = isSet("IduFuncList.isCoolAir16");
@@ -207,10 +203,10 @@ void InstallationaAuto::setTempRangeValue()
 
 void InstallationaAuto::initDefaultTempRange()
 {
-    const bool r32 = upperText(QStringLiteral("IduFuncList.isR32")) == QLatin1String("SET");
+    const bool r32 = StoredWords::setAt(QStringLiteral("IduFuncList.isR32"));
     const bool exitBasis =
-        upperText(QStringLiteral("SettingInfo.installation.heatWaterControlBasis")) == QLatin1String("EXIT");
-    const bool heater = upperText(QStringLiteral("IduFuncList.is_installed_heater")) == QLatin1String("SET");
+        StoredWords::word(QStringLiteral("SettingInfo.installation.heatWaterControlBasis")) == QLatin1String("EXIT");
+    const bool heater = StoredWords::setAt(QStringLiteral("IduFuncList.is_installed_heater"));
     const AutoModeBounds::OutdoorViewRanges ranges = AutoModeBounds::outdoorViewRanges(r32, exitBasis, heater);
 
     fill(ui->comboOutdoorOutdoorMax, ranges.outdoorMax);
@@ -267,7 +263,7 @@ void InstallationaAuto::setloadJsonValue()
 
 void InstallationaAuto::changeLanguage()
 {
-    const bool twoCircuits = upperText(mainZoneKey) == QLatin1String("SET");
+    const bool twoCircuits = StoredWords::setAt(mainZoneKey);
 
     ui->labelTitle->setText(language().text("Automode"));
     ui->labelOutdoorTemp->setText(language().text("OutdoorTempDependentMode"));

@@ -82,7 +82,6 @@ private:
     QComboBox* seasonalCombo(int id) const;
     // Current value of a seasonal box in °C; an empty box counts as 0 (in the shown unit).
     int currentCelsius(int id) const;
-    QString upperText(const QString& keyPath);
     bool oneCircuit();
     void seasonalValueChosen(int id, const QString& text);
     void outdoorViewValueChosen(QComboBox* combo, const QString& keyPath);

@@ -6,6 +6,7 @@
 #include "pagekit/PageCodes.h"
 #include "pagekit/PageServices.h"
 #include "pagekit/PageBehaviour.h"
+#include "pagekit/StoredWords.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,8 +27,6 @@ QStringList minuteItems(const QString& unit)
 }
 
 const QStringList referenceKeys = {QStringLiteral("Outlet"), QStringLiteral("Inlet")};
-const QStringList thermoSteps = {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2"),
-                                 QStringLiteral("STEP3")};
 
 // The unit table covers -50..120 °C. The constant water lists follow stored values, and a damaged
 // file must not turn them into millions of items.
@@ -58,40 +57,30 @@ Range waterLimits(const Keys& keys)
 
 } // namespace
 
-QString text(const QString& keyPath)
-{
-    return PageBehaviour::read(keyPath).toString();
-}
-
 int number(const QString& keyPath)
 {
     return PageBehaviour::read(keyPath).toInt();
 }
 
-bool isSet(const QString& keyPath)
-{
-    return text(keyPath).toUpper() == QLatin1String("SET");
-}
-
 bool mainZoneOn()
 {
-    return isSet(QStringLiteral("SettingInfo.installation.circuitMainZone.enableMainZone"));
+    return StoredWords::setAt(QStringLiteral("SettingInfo.installation.circuitMainZone.enableMainZone"));
 }
 
 bool controlBasisShown(const QString& capabilityKey)
 {
-    const QString sensor = text(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select")).toUpper();
-    const bool airAndWater = isSet(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
-    const bool waterControl = sensor == QLatin1String("WATER") && isSet(capabilityKey);
+    const QString sensor = StoredWords::word(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
+    const bool airAndWater = StoredWords::setAt(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
+    const bool waterControl = sensor == QLatin1String("WATER") && StoredWords::setAt(capabilityKey);
     const bool airControl = sensor == QLatin1String("AIR") && airAndWater;
-    return isSet(QStringLiteral("IduFuncList.isR32")) && (waterControl || airControl);
+    return StoredWords::setAt(QStringLiteral("IduFuncList.isR32")) && (waterControl || airControl);
 }
 
 void fillFixedLists(const Widgets& widgets)
 {
     ComboHelpers::replaceComboBoxItems(widgets.referenceWater, referenceKeys, -1);
-    ComboHelpers::replaceComboBoxItems(widgets.thermoAir, thermoSteps, -1);
-    ComboHelpers::replaceComboBoxItems(widgets.thermoWater, thermoSteps, -1);
+    ComboHelpers::replaceComboBoxItems(widgets.thermoAir, StoredWords::fourSteps(), -1);
+    ComboHelpers::replaceComboBoxItems(widgets.thermoWater, StoredWords::fourSteps(), -1);
     ComboHelpers::replaceComboBoxItems(widgets.pumpOffTimer, minuteItems(QStringLiteral("min")), -1);
     ComboHelpers::replaceComboBoxItems(widgets.pumpOnTimer, minuteItems(QStringLiteral("min")), -1);
 }
@@ -99,8 +88,8 @@ void fillFixedLists(const Widgets& widgets)
 void retextLists(const Widgets& widgets)
 {
     ComboHelpers::retextComboBoxItems(widgets.referenceWater, language().texts(referenceKeys));
-    ComboHelpers::retextComboBoxItems(widgets.thermoAir, language().texts(thermoSteps));
-    ComboHelpers::retextComboBoxItems(widgets.thermoWater, language().texts(thermoSteps));
+    ComboHelpers::retextComboBoxItems(widgets.thermoAir, language().texts(StoredWords::fourSteps()));
+    ComboHelpers::retextComboBoxItems(widgets.thermoWater, language().texts(StoredWords::fourSteps()));
     const QStringList minutes = minuteItems(language().text(QStringLiteral("OperationMinute")));
     ComboHelpers::retextComboBoxItems(widgets.pumpOffTimer, minutes);
     ComboHelpers::retextComboBoxItems(widgets.pumpOnTimer, minutes);
@@ -120,14 +109,14 @@ void applyWaterLimits(const Widgets& widgets, const Keys& keys, Range minimum, R
 
 void enableTemperatureControl(const Widgets& widgets, const Keys& keys)
 {
-    const QString sensor = text(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select")).toUpper();
-    const QString type = text(keys.controlType).toUpper();
+    const QString sensor = StoredWords::word(QStringLiteral("SettingInfo.installation.sensorDefine.settemp_select"));
+    const QString type = StoredWords::word(keys.controlType);
     const Range limits = waterLimits(keys);
     fillTemperatures(widgets.constantWater, limits);
     fillTemperatures(widgets.mainZoneWater, limits);
 
-    const bool shown = isSet(QStringLiteral("IduFuncList.isWaterCtrBasisAir")) && sensor == QLatin1String("AIR")
-        && isSet(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
+    const bool shown = StoredWords::setAt(QStringLiteral("IduFuncList.isWaterCtrBasisAir")) && sensor == QLatin1String("AIR")
+        && StoredWords::setAt(QStringLiteral("SettingInfo.installation.sensorDefine.airAndWaterUse"));
     if (!shown) {
         widgets.temperatureControl->hide();
         return;
@@ -184,19 +173,19 @@ void selectStoredTemperatures(const Widgets& widgets, const Keys& keys)
 
 void selectStoredChoices(const Widgets& widgets, const Keys& keys)
 {
-    const QString basis = text(keys.controlBasis).toUpper();
+    const QString basis = StoredWords::word(keys.controlBasis);
     if (basis == QLatin1String("EXIT"))
         widgets.referenceWater->setCurrentIndex(0);
     else if (basis == QLatin1String("ENTRANCE"))
         widgets.referenceWater->setCurrentIndex(1);
 
-    ComboHelpers::setCurrentKeyInComboBox(widgets.thermoAir, text(keys.thermoAir));
-    ComboHelpers::setCurrentKeyInComboBox(widgets.thermoWater, text(keys.thermoWater));
+    ComboHelpers::setCurrentKeyInComboBox(widgets.thermoAir, StoredWords::exact(keys.thermoAir));
+    ComboHelpers::setCurrentKeyInComboBox(widgets.thermoWater, StoredWords::exact(keys.thermoWater));
 
     widgets.pumpOnTimer->setCurrentIndex(timerIndex(number(keys.pumpOnTime)));
     widgets.pumpOffTimer->setCurrentIndex(timerIndex(number(keys.pumpOffTime)));
 
-    const QString option = text(keys.pumpOption).toUpper();
+    const QString option = StoredWords::word(keys.pumpOption);
     if (option == QLatin1String("CLR")) {
         widgets.onTimerGroup->setEnabled(true);
         widgets.offTimerGroup->setEnabled(true);
@@ -240,7 +229,7 @@ void saveMinutes(int index, const QString& keyPath, const Save& save)
 
 void saveConstantWater(const Widgets& widgets, const Keys& keys, const Save& save)
 {
-    const bool mirrored = text(QStringLiteral("SettingInfo.installation.circuitMainZone.enableMainZone")).toUpper()
+    const bool mirrored = StoredWords::word(QStringLiteral("SettingInfo.installation.circuitMainZone.enableMainZone"))
         == QLatin1String("CLR");
     const std::optional<int> celsius = ComboValue::celsius(widgets.constantWater);
     if (!celsius)

@@ -74,10 +74,8 @@ struct Keys {
     WaterTemperatureRules::WarmerCircuit warmer;
 };
 
-// Document reads: a missing member is an empty text or 0; flags compare upper-cased.
-QString text(const QString& keyPath);
+// A stored number; a missing member or another type reads as 0.
 int number(const QString& keyPath);
-bool isSet(const QString& keyPath);
 bool mainZoneOn();
 
 // The reference water choice needs R32 and a sensor set-up that controls by water.

@@ -1,17 +1,12 @@
 #include "pages/installation/modes/WaterTemperatureRules.h"
 
+#include "pagekit/StoredWords.h"
+
 #include <algorithm>
 
 namespace WaterTemperatureRules {
 
-namespace {
-
-bool isSet(const QString& flag)
-{
-    return flag.toUpper() == QLatin1String("SET");
-}
-
-} // namespace
+using StoredWords::isSet;
 
 int clampInto(int value, Range range)
 {

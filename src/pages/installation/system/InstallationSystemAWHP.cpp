@@ -8,6 +8,7 @@
 #include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
+#include "pagekit/StoredWords.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
 
@@ -23,10 +24,18 @@
 namespace {
 
 const QString installation = QStringLiteral("SettingInfo.installation.");
-const QString set = QStringLiteral("SET");
-const QString clr = QStringLiteral("CLR");
+using StoredWords::clear;
+using StoredWords::set;
 
 const int delayMinutes[] = {10, 20, 30, 40, 50, 60, 90, 120, 1440};
+// The valve closing times, in seconds; a position counts from the first.
+const int valveClosingFirstSecond = 60;
+const int valveClosingLastSecond = 999;
+// The pump's pre-run and over-run times, in minutes; a position counts from the first.
+const int pumpRunFirstMinute = 1;
+const int pumpRunLastMinute = 10;
+// The anti-freeze list runs from -25 K ("STEP4") to -5 K ("STEP0").
+const int lastAntiFreezeStep = 4;
 
 QStringList numbered(int from, int to, const QString& unit)
 {
@@ -34,6 +43,16 @@ QStringList numbered(int from, int to, const QString& unit)
     for (int n = from; n <= to; ++n)
         items << QString::number(n) + unit;
     return items;
+}
+
+QStringList valveClosingItems(const QString& unit)
+{
+    return numbered(valveClosingFirstSecond, valveClosingLastSecond, unit);
+}
+
+QStringList pumpRunItems(const QString& unit)
+{
+    return numbered(pumpRunFirstMinute, pumpRunLastMinute, unit);
 }
 
 QStringList delayItems(const QString& unit)
@@ -89,9 +108,9 @@ void InstallationSystemAWHP::showEvent(QShowEvent* event)
 
 void InstallationSystemAWHP::initUi()
 {
-    ComboHelpers::replaceComboBoxItems(ui->comboValveClosingTime, numbered(60, 999, QStringLiteral("s")), -1);
-    ComboHelpers::replaceComboBoxItems(ui->comboPreRun, numbered(1, 10, QStringLiteral("min")), -1);
-    ComboHelpers::replaceComboBoxItems(ui->comboOverRun, numbered(1, 10, QStringLiteral("min")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboValveClosingTime, valveClosingItems(QStringLiteral("s")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboPreRun, pumpRunItems(QStringLiteral("min")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboOverRun, pumpRunItems(QStringLiteral("min")), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboStep, {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2")}, -1);
     ComboHelpers::replaceComboBoxItems(ui->comboHeatingPriority, {QStringLiteral("Cycle"), QStringLiteral("Cycle_Heater")}, -1);
     ComboHelpers::replaceComboBoxItems(ui->comboDelayTime, delayItems(QStringLiteral("min")), -1);
@@ -105,7 +124,7 @@ void InstallationSystemAWHP::initDefaultTempRange()
     ComboHelpers::setRangeValueInComboBox(ui->comboAntiFreezingTemp, -25, -5, UnitType::Kelvin, 5);
     ComboHelpers::setRangeValueInComboBox(ui->comboControlTemp, -25, 25, UnitType::Temperature, 1);
     ComboHelpers::setRangeValueInComboBox(ui->combo3rdHysterisis, 2, 10, UnitType::Kelvin, 1);
-    const bool expanded = parseJsonData(QStringLiteral("IduFuncList.isR410CoolExpand")).toString() == set;
+    const bool expanded = StoredWords::exact(QStringLiteral("IduFuncList.isR410CoolExpand")) == set;
     ComboHelpers::setRangeValueInComboBox(ui->comboHeaterOnTemperature, expanded ? -15 : -25, 18,
                                           UnitType::Temperature, 1);
 }
@@ -120,59 +139,49 @@ void InstallationSystemAWHP::refresh()
     validataionCheck();
 }
 
-QString InstallationSystemAWHP::word(const QString& keyPath)
-{
-    return parseJsonData(keyPath).toString().toUpper();
-}
-
-bool InstallationSystemAWHP::flagSet(const QString& name)
-{
-    return word(QStringLiteral("IduFuncList.") + name) == set;
-}
-
 void InstallationSystemAWHP::loadJsonData()
 {
-    const bool heatPumpModel = isHeatPumpIndoorModel(word(installation + QStringLiteral("is_indoor_model")));
-    const bool hotWater = flagSet(QStringLiteral("is_hotwater"));
+    const bool heatPumpModel = isHeatPumpIndoorModel(StoredWords::word(installation + QStringLiteral("is_indoor_model")));
+    const bool hotWater = StoredWords::flagSet(QStringLiteral("is_hotwater"));
 
-    const bool smartGrid = flagSet(QStringLiteral("isSGReady"));
+    const bool smartGrid = StoredWords::flagSet(QStringLiteral("isSGReady"));
     ui->groupBoxSmartGrid->setVisible(smartGrid);
     if (smartGrid)
-        checkByWord(word(installation + QStringLiteral("smartGrid.smartGridUse")),
+        checkByWord(StoredWords::word(installation + QStringLiteral("smartGrid.smartGridUse")),
                     {{"CLR", ui->radioSgNotuse}, {"SET", ui->radioSgUse}});
 
     const bool heaterPriority = heatPumpModel && hotWater;
     ui->groupBoxHeaterPriority->setVisible(heaterPriority);
     if (heaterPriority)
-        checkByWord(word(installation + QStringLiteral("EH_BH_priority")),
+        checkByWord(StoredWords::word(installation + QStringLiteral("EH_BH_priority")),
                     {{"CLR", ui->radioHeaterPriorityNotuse}, {"SET", ui->radioHeaterPriorityUse}});
 
     ui->groupBoxHeaterOnTemp->setVisible(heatPumpModel
-                                         && (flagSet(QStringLiteral("is_heater1")) || flagSet(QStringLiteral("is_heater2"))));
+                                         && (StoredWords::flagSet(QStringLiteral("is_heater1")) || StoredWords::flagSet(QStringLiteral("is_heater2"))));
 
-    const bool tankHeater = hotWater && parseJsonData(QStringLiteral("IduFuncList.isHotwaterTankHeaterUse")).toString() == set;
+    const bool tankHeater = hotWater && StoredWords::exact(QStringLiteral("IduFuncList.isHotwaterTankHeaterUse")) == set;
     ui->groupBoxWaterTankHeater->setVisible(tankHeater);
     if (tankHeater)
-        checkByWord(word(installation + QStringLiteral("hotWaterTankHeater.tankHeaterUse")),
+        checkByWord(StoredWords::word(installation + QStringLiteral("hotWaterTankHeater.tankHeaterUse")),
                     {{"NOTUSE", ui->radioWaterTankHeaterNotuse},
                      {"BH_USE", ui->radioWaterTankHeaterUse},
                      {"ONLY_DISINFECT", ui->radioWaterTankHeaterMode}});
 
-    ui->groupBoxAntiFreeze->setVisible(flagSet(QStringLiteral("isAntiFreeze")));
-    ui->groupBoxPumpControl->setVisible(flagSet(QStringLiteral("isPumpPreOverRun")));
-    const bool externalPump = flagSet(QStringLiteral("isExtWaterPump"));
+    ui->groupBoxAntiFreeze->setVisible(StoredWords::flagSet(QStringLiteral("isAntiFreeze")));
+    ui->groupBoxPumpControl->setVisible(StoredWords::flagSet(QStringLiteral("isPumpPreOverRun")));
+    const bool externalPump = StoredWords::flagSet(QStringLiteral("isExtWaterPump"));
     ui->groupBoxExternalPump->setVisible(externalPump);
     if (externalPump)
-        checkByWord(word(installation + QStringLiteral("extWaterPump")),
+        checkByWord(StoredWords::word(installation + QStringLiteral("extWaterPump")),
                     {{"CLR", ui->radioExternalPumpNotuse}, {"SET", ui->radioExternalPumpUse}});
 
-    const bool boiler = flagSet(QStringLiteral("isBoilerOf3rdParty"));
+    const bool boiler = StoredWords::flagSet(QStringLiteral("isBoilerOf3rdParty"));
     ui->groupBoxThirdParty->setVisible(boiler);
     if (boiler) {
         const QString key = installation + QStringLiteral("boilerOfThirdParty.");
-        const QString use = word(key + QStringLiteral("thirdPartyUse"));
-        const int modePosition = word(key + QStringLiteral("thirdPartyMode")) == QLatin1String("MANUAL") ? 0 : 1;
-        if (use == clr) {
+        const QString use = StoredWords::word(key + QStringLiteral("thirdPartyUse"));
+        const int modePosition = StoredWords::word(key + QStringLiteral("thirdPartyMode")) == QLatin1String("MANUAL") ? 0 : 1;
+        if (use == clear) {
             ui->radio3rdNotUse->setChecked(true);
             // Shown without a write: turning the boiler on must show the stored mode, not the last document's.
             const QSignalBlocker blocker(ui->comboControlMode);
@@ -184,7 +193,7 @@ void InstallationSystemAWHP::loadJsonData()
         enable3rdPartyBoiler();
     }
 
-    checkByWord(word(installation + QStringLiteral("circuitMainZone.enableMainZone")),
+    checkByWord(StoredWords::word(installation + QStringLiteral("circuitMainZone.enableMainZone")),
                 {{"CLR", ui->radio2ndNotuse}, {"SET", ui->radio2ndUse}});
     enable2ndCircuit();
     enableSmartGrid();
@@ -196,25 +205,28 @@ void InstallationSystemAWHP::setloadJsonValue()
     const auto number = [this](const char* key) { return parseJsonData(installation + QLatin1String(key)).toInt(); };
     ComboHelpers::setCurrentValueInComboBox(ui->comboHeaterOnTemperature, number("eheater_onoff.heater1_value"),
                                             UnitType::Temperature);
-    const int antiFreeze = parseJsonData(installation + QStringLiteral("antiFreezeTemp")).toString().remove(QStringLiteral("STEP")).toInt();
-    ui->comboAntiFreezingTemp->setCurrentIndex(4 - antiFreeze);
+    const int antiFreeze = StoredWords::exact(installation + QStringLiteral("antiFreezeTemp")).remove(QStringLiteral("STEP")).toInt();
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboAntiFreezingTemp, lastAntiFreezeStep - qint64(antiFreeze));
     ComboHelpers::setCurrentValueInComboBox(ui->comboControlTemp, number("boilerOfThirdParty.thirdPartyTemp"),
                                             UnitType::Temperature);
     ComboHelpers::setCurrentValueInComboBox(ui->combo3rdHysterisis, number("boilerOfThirdParty.thirdPartyHysterisis"),
                                             UnitType::Kelvin);
-    ui->comboOverRun->setCurrentIndex(number("pumpPreOverRun.overRun") - 1);
-    ui->comboPreRun->setCurrentIndex(number("pumpPreOverRun.preRun") - 1);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboOverRun,
+                                               qint64(number("pumpPreOverRun.overRun")) - pumpRunFirstMinute);
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboPreRun,
+                                               qint64(number("pumpPreOverRun.preRun")) - pumpRunFirstMinute);
     ui->comboStep->setCurrentIndex(number("smartGrid.smartGridMode"));
     ui->comboDelayTime->setCurrentIndex(number("hotWaterTankHeater.tankHeaterDelay"));
     // Chosen by word, not by item text: two equal (or missing) texts would otherwise turn a stored
     // boost-heater choice into the heat pump one.
-    const QString priority = word(installation + QStringLiteral("hotWaterTankHeater.tankHeaterPriority"));
+    const QString priority = StoredWords::word(installation + QStringLiteral("hotWaterTankHeater.tankHeaterPriority"));
     if (priority == QLatin1String("HP_ONLY"))
         ui->comboHeatingPriority->setCurrentIndex(0);
     else if (priority == QLatin1String("HP_BH_BOTH"))
         ui->comboHeatingPriority->setCurrentIndex(1);
     selectHysteresis();
-    ui->comboValveClosingTime->setCurrentIndex(number("circuitMainZone.controlTimeMainZone") - 60);
+    const int valveClosing = number("circuitMainZone.controlTimeMainZone");
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboValveClosingTime, qint64(valveClosing) - valveClosingFirstSecond);
 }
 
 // The Fahrenheit list has no item for the top step (5 K, position 4): it shows as the last item
@@ -321,7 +333,7 @@ void InstallationSystemAWHP::writeSecondCircuit(const QString& value)
 
 void InstallationSystemAWHP::on_radio2ndNotuse_clicked()
 {
-    writeSecondCircuit(clr);
+    writeSecondCircuit(clear);
 }
 
 void InstallationSystemAWHP::on_radio2ndUse_clicked()
@@ -332,7 +344,7 @@ void InstallationSystemAWHP::on_radio2ndUse_clicked()
 void InstallationSystemAWHP::on_radioSgNotuse_clicked()
 {
     enableSmartGrid();
-    writeInstallation(QStringLiteral("smartGrid.smartGridUse"), clr);
+    writeInstallation(QStringLiteral("smartGrid.smartGridUse"), clear);
     validataionCheck();
 }
 
@@ -345,7 +357,7 @@ void InstallationSystemAWHP::on_radioSgUse_clicked()
 
 void InstallationSystemAWHP::on_radioHeaterPriorityNotuse_clicked()
 {
-    writeInstallation(QStringLiteral("EH_BH_priority"), clr);
+    writeInstallation(QStringLiteral("EH_BH_priority"), clear);
     validataionCheck();
 }
 
@@ -381,7 +393,7 @@ void InstallationSystemAWHP::on_radioWaterTankHeaterMode_clicked()
 
 void InstallationSystemAWHP::on_radioExternalPumpNotuse_clicked()
 {
-    writeInstallation(QStringLiteral("extWaterPump"), clr);
+    writeInstallation(QStringLiteral("extWaterPump"), clear);
     validataionCheck();
 }
 
@@ -393,7 +405,7 @@ void InstallationSystemAWHP::on_radioExternalPumpUse_clicked()
 
 void InstallationSystemAWHP::on_radio3rdNotUse_clicked()
 {
-    writeInstallation(QStringLiteral("boilerOfThirdParty.thirdPartyUse"), clr);
+    writeInstallation(QStringLiteral("boilerOfThirdParty.thirdPartyUse"), clear);
     enable3rdPartyBoiler();
     validataionCheck();
 }
@@ -413,7 +425,8 @@ void InstallationSystemAWHP::on_comboHysterisis_currentIndexChanged(int index)
 
 void InstallationSystemAWHP::on_comboValveClosingTime_currentTextChanged(const QString&)
 {
-    writePosition(QStringLiteral("circuitMainZone.controlTimeMainZone"), ui->comboValveClosingTime->currentIndex(), 60);
+    writePosition(QStringLiteral("circuitMainZone.controlTimeMainZone"), ui->comboValveClosingTime->currentIndex(),
+                  valveClosingFirstSecond);
     validataionCheck();
 }
 
@@ -439,13 +452,13 @@ void InstallationSystemAWHP::on_comboAntiFreezingTemp_currentTextChanged(const Q
 
 void InstallationSystemAWHP::on_comboPreRun_currentIndexChanged(int index)
 {
-    writePosition(QStringLiteral("pumpPreOverRun.preRun"), index, 1);
+    writePosition(QStringLiteral("pumpPreOverRun.preRun"), index, pumpRunFirstMinute);
     validataionCheck();
 }
 
 void InstallationSystemAWHP::on_comboOverRun_currentIndexChanged(int index)
 {
-    writePosition(QStringLiteral("pumpPreOverRun.overRun"), index, 1);
+    writePosition(QStringLiteral("pumpPreOverRun.overRun"), index, pumpRunFirstMinute);
     validataionCheck();
 }
 
@@ -543,9 +556,9 @@ void InstallationSystemAWHP::changeLanguageInCombobox()
     const QString minute = language().text(QStringLiteral("OperationMinute"));
     ComboHelpers::retextComboBoxItems(ui->comboHeatingPriority, language().texts({"Cycle", "Cycle_Heater"}));
     ComboHelpers::retextComboBoxItems(ui->comboControlMode, language().texts({"Manual", "Auto"}));
-    ComboHelpers::retextComboBoxItems(ui->comboValveClosingTime, numbered(60, 999, language().text(QStringLiteral("OperationSecond"))));
-    ComboHelpers::retextComboBoxItems(ui->comboPreRun, numbered(1, 10, minute));
-    ComboHelpers::retextComboBoxItems(ui->comboOverRun, numbered(1, 10, minute));
+    ComboHelpers::retextComboBoxItems(ui->comboValveClosingTime, valveClosingItems(language().text(QStringLiteral("OperationSecond"))));
+    ComboHelpers::retextComboBoxItems(ui->comboPreRun, pumpRunItems(minute));
+    ComboHelpers::retextComboBoxItems(ui->comboOverRun, pumpRunItems(minute));
     ComboHelpers::retextComboBoxItems(ui->comboDelayTime, delayItems(minute));
     ComboHelpers::retextComboBoxItems(ui->comboStep, language().texts({"STEP0", "STEP1", "STEP2"}));
 }

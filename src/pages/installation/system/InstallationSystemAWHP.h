@@ -11,8 +11,8 @@ namespace Ui {
 class InstallationSystemAWHP;
 }
 
-// The heat pump sub-section of the System setting section. It writes only through the host
-// (saveJsonValue), which drops the writes while the section is collapsed.
+// The heat pump sub-section of the System setting section. It writes only through the System setting
+// section that holds it (saveJsonValue), which drops the writes while it is collapsed.
 class InstallationSystemAWHP : public QWidget
 {
     Q_OBJECT
@@ -75,8 +75,6 @@ public slots:
     void on_comboHeatingPriority_currentIndexChanged(int index);
 
 private:
-    QString word(const QString& keyPath);
-    bool flagSet(const QString& name);
     void writeInstallation(const QString& key, const QJsonValue& value);
     void writePosition(const QString& key, int index, int offset);
     void writeSecondCircuit(const QString& value);

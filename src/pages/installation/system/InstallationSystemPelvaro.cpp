@@ -6,6 +6,7 @@
 #include "pagekit/ComboHelpers.h"
 #include "pagekit/PageCodes.h"
 #include "pagekit/PageServices.h"
+#include "pagekit/StoredWords.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
 
@@ -16,21 +17,16 @@
 namespace {
 
 const QString installation = QStringLiteral("SettingInfo.installation.");
-const QString set = QStringLiteral("SET");
-const QString clr = QStringLiteral("CLR");
+using StoredWords::clear;
+using StoredWords::set;
 
 // A stored "CLR" or "SET" checks its radio; any other word leaves the pair as it is.
 void checkPair(const QString& stored, QRadioButton* notUse, QRadioButton* use)
 {
-    if (stored == clr)
+    if (stored == clear)
         notUse->setChecked(true);
     else if (stored == set)
         use->setChecked(true);
-}
-
-QStringList nightTypeKeys()
-{
-    return {QStringLiteral("STEP0"), QStringLiteral("STEP1"), QStringLiteral("STEP2"), QStringLiteral("STEP3")};
 }
 
 } // namespace
@@ -57,7 +53,7 @@ void InstallationSystemPelvaro::showEvent(QShowEvent* event)
 void InstallationSystemPelvaro::initUi()
 {
     ComboHelpers::setRangeValueInComboBox(ui->comboWater, 15, 92, UnitType::None, 1);
-    ComboHelpers::replaceComboBoxItems(ui->comboKnightType, nightTypeKeys(), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboKnightType, StoredWords::fourSteps(), -1);
 }
 
 void InstallationSystemPelvaro::refresh()
@@ -72,35 +68,25 @@ QJsonValue InstallationSystemPelvaro::parseJsonData(QString keyPath)
     return PageBehaviour::read(keyPath);
 }
 
-QString InstallationSystemPelvaro::word(const QString& keyPath)
-{
-    return parseJsonData(keyPath).toString().toUpper();
-}
-
-bool InstallationSystemPelvaro::flagSet(const QString& name)
-{
-    return word(QStringLiteral("IduFuncList.") + name) == set;
-}
-
 void InstallationSystemPelvaro::loadJsonData()
 {
-    const bool standby = flagSet(QStringLiteral("isModeStandby"));
+    const bool standby = StoredWords::flagSet(QStringLiteral("isModeStandby"));
     ui->groupBoxModeStandby->setVisible(standby);
     if (standby)
-        checkPair(word(installation + QStringLiteral("modePriority.modeStandby")), ui->radioStandbyNotuse,
+        checkPair(StoredWords::word(installation + QStringLiteral("modePriority.modeStandby")), ui->radioStandbyNotuse,
                   ui->radioStandbyUse);
 
     ui->groupBoxHsMode->show();
-    if (flagSet(QStringLiteral("isHsModel")))
-        checkPair(word(installation + QStringLiteral("hsSetting")), ui->radioHsmodeNotuse, ui->radioHsmodeUse);
+    if (StoredWords::flagSet(QStringLiteral("isHsModel")))
+        checkPair(StoredWords::word(installation + QStringLiteral("hsSetting")), ui->radioHsmodeNotuse, ui->radioHsmodeUse);
 
-    const bool combination = flagSet(QStringLiteral("is_200Combination"));
+    const bool combination = StoredWords::flagSet(QStringLiteral("is_200Combination"));
     ui->groupBoxCombination->setVisible(combination);
     if (combination) {
-        ui->groupBoxCombinationSub->setVisible(flagSet(QStringLiteral("is200CombinationOp2")));
-        if (word(installation + QStringLiteral("combination200.combiValue")) == set) {
+        ui->groupBoxCombinationSub->setVisible(StoredWords::flagSet(QStringLiteral("is200CombinationOp2")));
+        if (StoredWords::word(installation + QStringLiteral("combination200.combiValue")) == set) {
             ui->radioCombinationUse->setChecked(true);
-            const bool first = word(installation + QStringLiteral("combination200.combiOilRecover")) == clr;
+            const bool first = StoredWords::word(installation + QStringLiteral("combination200.combiOilRecover")) == clear;
             (first ? ui->radioOpt1 : ui->radioOpt2)->setChecked(true);
         } else {
             ui->radioCombinationNotuse->setChecked(true);
@@ -111,19 +97,19 @@ void InstallationSystemPelvaro::loadJsonData()
     }
     enableOilRecovery();
 
-    ui->groupBoxTimerOfNight->setVisible(flagSet(QStringLiteral("isKnightModel")));
-    ui->groupBoxWaterFlow->setVisible(flagSet(QStringLiteral("isWaterFlowRate")));
+    ui->groupBoxTimerOfNight->setVisible(StoredWords::flagSet(QStringLiteral("isKnightModel")));
+    ui->groupBoxWaterFlow->setVisible(StoredWords::flagSet(QStringLiteral("isWaterFlowRate")));
 
-    const bool leakSensor = flagSet(QStringLiteral("isLeakRefrigerant"));
+    const bool leakSensor = StoredWords::flagSet(QStringLiteral("isLeakRefrigerant"));
     ui->groupBoxRefrigerant->setVisible(leakSensor);
     if (leakSensor)
-        checkPair(word(installation + QStringLiteral("leakRefrigerant")), ui->radioRefrigerantNotuse,
+        checkPair(StoredWords::word(installation + QStringLiteral("leakRefrigerant")), ui->radioRefrigerantNotuse,
                   ui->radioRefrigerantUse);
 }
 
 void InstallationSystemPelvaro::setLoadJsonValue()
 {
-    ComboHelpers::setCurrentKeyInComboBox(ui->comboKnightType, parseJsonData(installation + QStringLiteral("kNightType")).toString());
+    ComboHelpers::setCurrentKeyInComboBox(ui->comboKnightType, StoredWords::exact(installation + QStringLiteral("kNightType")));
     ComboHelpers::setCurrentValueInComboBox(
         ui->comboWater, parseJsonData(installation + QStringLiteral("waterFlowRate")).toInt(), UnitType::None);
 }
@@ -170,7 +156,7 @@ void InstallationSystemPelvaro::validateAndWrite(const QString& key, const QJson
 
 void InstallationSystemPelvaro::on_radioStandbyNotuse_clicked()
 {
-    validateAndWrite(QStringLiteral("modePriority.modeStandby"), clr);
+    validateAndWrite(QStringLiteral("modePriority.modeStandby"), clear);
 }
 
 void InstallationSystemPelvaro::on_radioStandbyUse_clicked()
@@ -180,7 +166,7 @@ void InstallationSystemPelvaro::on_radioStandbyUse_clicked()
 
 void InstallationSystemPelvaro::on_radioHsmodeNotuse_clicked()
 {
-    validateAndWrite(QStringLiteral("hsSetting"), clr);
+    validateAndWrite(QStringLiteral("hsSetting"), clear);
 }
 
 void InstallationSystemPelvaro::on_radioHsmodeUse_clicked()
@@ -191,7 +177,7 @@ void InstallationSystemPelvaro::on_radioHsmodeUse_clicked()
 void InstallationSystemPelvaro::on_radioCombinationNotuse_clicked()
 {
     enableOilRecovery();
-    validateAndWrite(QStringLiteral("combination200.combiValue"), clr);
+    validateAndWrite(QStringLiteral("combination200.combiValue"), clear);
 }
 
 void InstallationSystemPelvaro::on_radioCombinationUse_clicked()
@@ -202,7 +188,7 @@ void InstallationSystemPelvaro::on_radioCombinationUse_clicked()
 
 void InstallationSystemPelvaro::on_radioOpt1_clicked()
 {
-    validateAndWrite(QStringLiteral("combination200.combiOilRecover"), clr);
+    validateAndWrite(QStringLiteral("combination200.combiOilRecover"), clear);
 }
 
 void InstallationSystemPelvaro::on_radioOpt2_clicked()
@@ -212,7 +198,7 @@ void InstallationSystemPelvaro::on_radioOpt2_clicked()
 
 void InstallationSystemPelvaro::on_radioRefrigerantNotuse_clicked()
 {
-    validateAndWrite(QStringLiteral("leakRefrigerant"), clr);
+    validateAndWrite(QStringLiteral("leakRefrigerant"), clear);
 }
 
 void InstallationSystemPelvaro::on_radioRefrigerantUse_clicked()
@@ -265,7 +251,7 @@ void InstallationSystemPelvaro::changeLanguage()
 void InstallationSystemPelvaro::changeLanguageInCombobox()
 {
     QStringList texts;
-    for (const QString& key : nightTypeKeys())
+    for (const QString& key : StoredWords::fourSteps())
         texts << language().text(key);
     ComboHelpers::retextComboBoxItems(ui->comboKnightType, texts);
 }

@@ -10,8 +10,8 @@ namespace Ui {
 class InstallationSystemPelvaro;
 }
 
-// The Pelvaro water module's sub-section of the System setting section. It writes only through
-// the host (saveJsonValue), which drops the writes while the section is collapsed.
+// The Pelvaro water module's sub-section of the System setting section. It writes only through the
+// System setting section that holds it (saveJsonValue), which drops the writes while it is collapsed.
 class InstallationSystemPelvaro : public QWidget
 {
     Q_OBJECT
@@ -55,8 +55,6 @@ public slots:
     void on_comboWater_currentTextChanged(const QString& text);
 
 private:
-    QString word(const QString& keyPath);
-    bool flagSet(const QString& name);
     void validateAndWrite(const QString& key, const QJsonValue& value);
 
     Ui::InstallationSystemPelvaro* ui;

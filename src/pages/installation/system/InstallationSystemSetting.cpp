@@ -7,6 +7,7 @@
 #include "pagekit/PageCodes.h"
 #include "pagekit/PageHost.h"
 #include "pagekit/PageServices.h"
+#include "pagekit/StoredWords.h"
 #include "pagekit/Validity.h"
 #include "pagekit/PageBehaviour.h"
 #include "pagekit/TempValue.h"
@@ -16,8 +17,19 @@
 namespace {
 
 const QString installation = QStringLiteral("SettingInfo.installation.");
-const QString set = QStringLiteral("SET");
-const QString clr = QStringLiteral("CLR");
+using StoredWords::clear;
+using StoredWords::set;
+
+// The lists whose position counts from their first number: screed holding days, the enforced circulation's
+// period in hours and its run time in minutes.
+const int holdingFirstDay = 1;
+const int holdingLastDay = 30;
+const int enforcedPeriodFirstHour = 20;
+const int enforcedPeriodLastHour = 180;
+const int enforcedRunFirstMinute = 1;
+const int enforcedRunLastMinute = 10;
+// The RPM list shows the stored value times this.
+const int rpmPerStoredUnit = 10;
 
 QStringList numbered(int from, int to, const QString& unit)
 {
@@ -25,6 +37,21 @@ QStringList numbered(int from, int to, const QString& unit)
     for (int n = from; n <= to; ++n)
         items << QString::number(n) + unit;
     return items;
+}
+
+QStringList holdingItems(const QString& unit)
+{
+    return numbered(holdingFirstDay, holdingLastDay, unit);
+}
+
+QStringList enforcedPeriodItems(const QString& unit)
+{
+    return numbered(enforcedPeriodFirstHour, enforcedPeriodLastHour, unit);
+}
+
+QStringList enforcedRunItems(const QString& unit)
+{
+    return numbered(enforcedRunFirstMinute, enforcedRunLastMinute, unit);
 }
 
 // Two hexadecimal digits, as the central control and Modbus lists show them.
@@ -98,25 +125,20 @@ void InstallationSystemSetting::initUi()
 void InstallationSystemSetting::initDefaultRange()
 {
     ComboHelpers::setRangeValueInComboBox(ui->comboWaterpumpRPM, 0, 3700, UnitType::None, 10);
-    ComboHelpers::replaceComboBoxItems(ui->comboOperationPeriod, numbered(20, 180, tr("hour")), -1);
-    ComboHelpers::replaceComboBoxItems(ui->comboOperationTime, numbered(1, 10, tr("min")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboOperationPeriod, enforcedPeriodItems(tr("hour")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboOperationTime, enforcedRunItems(tr("min")), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboDryContactInstallation, {tr("Auto"), tr("NOTINSTALL"), tr("INSTALL")}, -1);
     ComboHelpers::replaceComboBoxItems(ui->comboWaterRpmDuty, dutyItems(), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboCentral, hexItems(0, 255, true), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboModbus, hexItems(1, 247, false), -1);
     ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedStep, 1, 11, UnitType::None, 1);
     ComboHelpers::setRangeValueInComboBox(ui->comboBoxScreedMaxTemp, 35, 55, UnitType::Temperature, 1);
-    ComboHelpers::replaceComboBoxItems(ui->comboBoxScreedHolding, numbered(1, 30, tr("stepDay")), -1);
-}
-
-QString InstallationSystemSetting::flag(const QString& name)
-{
-    return parseJsonData(QStringLiteral("IduFuncList.") + name).toString().toUpper();
+    ComboHelpers::replaceComboBoxItems(ui->comboBoxScreedHolding, holdingItems(tr("stepDay")), -1);
 }
 
 void InstallationSystemSetting::loadJsonData()
 {
-    const QString product = parseJsonData(QStringLiteral("product")).toString().toUpper();
+    const QString product = StoredWords::word(QStringLiteral("product"));
     if (product == QLatin1String("PELVARO")) {
         ui->widgetPelvaro->show();
         ui->widgetAwhp->hide();
@@ -143,7 +165,7 @@ void InstallationSystemSetting::loadJsonData()
 QStringList InstallationSystemSetting::controlMethodItems()
 {
     QStringList items{language().text(QStringLiteral("WATER")), language().text(QStringLiteral("AIR"))};
-    if (flag(QStringLiteral("isWaterCtrBasisAir")) == set)
+    if (StoredWords::flagSet(QStringLiteral("isWaterCtrBasisAir")))
         items << language().text(QStringLiteral("AIR_WATER"));
     return items;
 }
@@ -151,7 +173,7 @@ QStringList InstallationSystemSetting::controlMethodItems()
 QStringList InstallationSystemSetting::airSensorItems()
 {
     const QString remoteController = language().text(QStringLiteral("RemoteController"));
-    if (flag(QStringLiteral("isIduAirTempSW")) == set)
+    if (StoredWords::flagSet(QStringLiteral("isIduAirTempSW")))
         return {language().text(QStringLiteral("IDU")), remoteController};
     return {remoteController};
 }
@@ -161,7 +183,7 @@ QStringList InstallationSystemSetting::digitalInputItems()
     QStringList items;
     for (const char* key : {"NotUse", "SimpleOperation", "SimpleDryContact", "SingleEmergencyStop"})
         items << language().text(QLatin1String(key));
-    if (parseJsonData(QStringLiteral("IduFuncList.isEmergencyAllStop")).toString() == set)
+    if (StoredWords::exact(QStringLiteral("IduFuncList.isEmergencyAllStop")) == set)
         items << language().text(QStringLiteral("MultiEmergencyStop"));
     return items;
 }
@@ -171,16 +193,16 @@ void InstallationSystemSetting::loadControlMethod()
     const QStringList items = controlMethodItems();
     ComboHelpers::replaceComboBoxItems(ui->comboBoxSensingTemp, items, -1);
     int index = 1;
-    if (parseJsonData(installation + QStringLiteral("sensorDefine.settemp_select")).toString().toUpper() == QLatin1String("WATER"))
+    if (StoredWords::word(installation + QStringLiteral("sensorDefine.settemp_select")) == QLatin1String("WATER"))
         index = 0;
     else if (items.size() == 3)
-        index = parseJsonData(installation + QStringLiteral("sensorDefine.airAndWaterUse")).toString().toUpper() == clr ? 1 : 2;
+        index = StoredWords::word(installation + QStringLiteral("sensorDefine.airAndWaterUse")) == clear ? 1 : 2;
     ui->comboBoxSensingTemp->setCurrentIndex(index);
 }
 
 void InstallationSystemSetting::loadAirSensor()
 {
-    if (flag(QStringLiteral("isIduAirTempSW")) != set) {
+    if (!StoredWords::flagSet(QStringLiteral("isIduAirTempSW"))) {
         ui->groupBoxAirTempSensor->setEnabled(false);
         ComboHelpers::replaceComboBoxItems(ui->comboBoxAirTemp, airSensorItems(), -1);
         ui->comboBoxAirTemp->setCurrentIndex(0);
@@ -189,7 +211,7 @@ void InstallationSystemSetting::loadAirSensor()
     ui->groupBoxAirTempSensor->setEnabled(true);
     ComboHelpers::replaceComboBoxItems(ui->comboBoxAirTemp, airSensorItems(), -1);
     const bool idu =
-        parseJsonData(installation + QStringLiteral("sensorDefine.airTempLocation")).toString().toUpper() == QLatin1String("IDU");
+        StoredWords::word(installation + QStringLiteral("sensorDefine.airTempLocation")) == QLatin1String("IDU");
     ui->comboBoxAirTemp->setCurrentIndex(idu ? 0 : 1);
     if (ui->comboBoxSensingTemp->currentIndex() == 0)
         ui->groupBoxAirTempSensor->setEnabled(false);
@@ -197,7 +219,7 @@ void InstallationSystemSetting::loadAirSensor()
 
 void InstallationSystemSetting::loadDryContactMode()
 {
-    const QString mode = parseJsonData(installation + QStringLiteral("drycontactAuto")).toString().toUpper();
+    const QString mode = StoredWords::word(installation + QStringLiteral("drycontactAuto"));
     // An unknown word unchecks both, which keeps an already checked radio of the pair checked.
     ui->radioDryManual->setChecked(mode == QLatin1String("AUTO_OFF"));
     ui->radioDryAuto->setChecked(mode == QLatin1String("AUTO_ON"));
@@ -205,18 +227,18 @@ void InstallationSystemSetting::loadDryContactMode()
 
 void InstallationSystemSetting::loadCentralAddress()
 {
-    if (parseJsonData(QStringLiteral("ExtSysInfo.hard_lock")).toString().toUpper() != clr) {
+    if (StoredWords::word(QStringLiteral("ExtSysInfo.hard_lock")) != clear) {
         ui->groupBoxCCAddress->setEnabled(false);
         return;
     }
     ui->groupBoxCCAddress->setEnabled(true);
-    const QString address = parseJsonData(installation + QStringLiteral("cc_address")).toString();
+    const QString address = StoredWords::exact(installation + QStringLiteral("cc_address"));
     ui->comboCentral->setCurrentIndex(address.isEmpty() ? 0 : exactItem(ui->comboCentral, address));
 }
 
 void InstallationSystemSetting::loadModbusAddress()
 {
-    if (flag(QStringLiteral("isModbusAddress")) != set) {
+    if (!StoredWords::flagSet(QStringLiteral("isModbusAddress"))) {
         ui->groupBoxModbusAddress->hide();
         return;
     }
@@ -232,17 +254,19 @@ void InstallationSystemSetting::loadScreedDrying()
     ComboHelpers::setCurrentValueInComboBox(
         ui->comboBoxScreedMaxTemp, parseJsonData(installation + QStringLiteral("cement_cure.cmt_maxTemp")).toInt(),
         UnitType::Temperature);
-    ui->comboBoxScreedHolding->setCurrentIndex(parseJsonData(installation + QStringLiteral("cement_cure.cmt_holding")).toInt() - 1);
-    ui->groupBoxCementCuring->setVisible(flag(QStringLiteral("is_cement_Curing")) == set);
+    const int holding = parseJsonData(installation + QStringLiteral("cement_cure.cmt_holding")).toInt();
+    ComboHelpers::setCurrentPositionInComboBox(ui->comboBoxScreedHolding, qint64(holding) - holdingFirstDay);
+    ui->groupBoxCementCuring->setVisible(StoredWords::flagSet(QStringLiteral("is_cement_Curing")));
 }
 
 void InstallationSystemSetting::loadPumpCapacity()
 {
     const int pumpValue = parseJsonData(installation + QStringLiteral("pumpRPM.pumpRPMValue")).toInt();
-    if (flag(QStringLiteral("is_PumpRpmOption")) == set || flag(QStringLiteral("isMotorDuty")) == set) {
+    if (StoredWords::flagSet(QStringLiteral("is_PumpRpmOption")) || StoredWords::flagSet(QStringLiteral("isMotorDuty"))) {
         ui->groupBoxPumpRPM->show();
         ui->groupBoxPumpCapacity->hide();
-        ui->comboWaterpumpRPM->setCurrentIndex(exactItem(ui->comboWaterpumpRPM, QString::number(pumpValue * 10)));
+        const QString rpm = QString::number(qint64(pumpValue) * rpmPerStoredUnit);
+        ui->comboWaterpumpRPM->setCurrentIndex(exactItem(ui->comboWaterpumpRPM, rpm));
     } else {
         ui->groupBoxPumpCapacity->show();
         ui->groupBoxPumpRPM->hide();
@@ -252,20 +276,23 @@ void InstallationSystemSetting::loadPumpCapacity()
 
 void InstallationSystemSetting::loadEnforcedCirculation()
 {
-    if (flag(QStringLiteral("isWaterPumpOperationByForce")) == set) {
+    if (StoredWords::flagSet(QStringLiteral("isWaterPumpOperationByForce"))) {
         ui->groupBoxEnforced->show();
         ui->groupBoxEnforcedSub->show();
-        if (flag(QStringLiteral("isWaterPumpOperationByForceAdv")) == set) {
+        if (StoredWords::flagSet(QStringLiteral("isWaterPumpOperationByForceAdv"))) {
             const QString key = installation + QStringLiteral("pumpOperationByForce.");
-            const QString use = parseJsonData(key + QStringLiteral("ByForceUse")).toString().toUpper();
+            const QString use = StoredWords::word(key + QStringLiteral("ByForceUse"));
             if (use == QLatin1String("NOTUSE")) {
                 ui->radioEnforcedNotuse->setChecked(true);
                 ui->radioEnforcedUse->setChecked(false);
             } else if (use == QLatin1String("USE")) {
                 ui->radioEnforcedNotuse->setChecked(false);
                 ui->radioEnforcedUse->setChecked(true);
-                ui->comboOperationPeriod->setCurrentIndex(parseJsonData(key + QStringLiteral("ByForcePeriod")).toInt() - 20);
-                ui->comboOperationTime->setCurrentIndex(parseJsonData(key + QStringLiteral("ByForceRuntime")).toInt() - 1);
+                const int period = parseJsonData(key + QStringLiteral("ByForcePeriod")).toInt();
+                const int runTime = parseJsonData(key + QStringLiteral("ByForceRuntime")).toInt();
+                ComboHelpers::setCurrentPositionInComboBox(ui->comboOperationPeriod,
+                                                           qint64(period) - enforcedPeriodFirstHour);
+                ComboHelpers::setCurrentPositionInComboBox(ui->comboOperationTime, qint64(runTime) - enforcedRunFirstMinute);
             }
         }
     } else {
@@ -276,12 +303,12 @@ void InstallationSystemSetting::loadEnforcedCirculation()
 
 void InstallationSystemSetting::loadDryContactInstallation()
 {
-    if (flag(QStringLiteral("is_DryContactInstallationSetting")) != set) {
+    if (!StoredWords::flagSet(QStringLiteral("is_DryContactInstallationSetting"))) {
         ui->groupBoxDryContact->hide();
         return;
     }
     ui->groupBoxDryContact->show();
-    const QString installed = parseJsonData(installation + QStringLiteral("dryContactInstallation")).toString().toUpper();
+    const QString installed = StoredWords::word(installation + QStringLiteral("dryContactInstallation"));
     if (installed.isEmpty() || installed == QLatin1String("IDU"))
         ui->comboDryContactInstallation->setCurrentIndex(0);
     else if (installed == QLatin1String("NOT_INSTALL"))
@@ -292,12 +319,12 @@ void InstallationSystemSetting::loadDryContactInstallation()
 
 void InstallationSystemSetting::loadDigitalInput()
 {
-    if (flag(QStringLiteral("isDiExpand")) != set) {
+    if (!StoredWords::flagSet(QStringLiteral("isDiExpand"))) {
         ui->groupBoxCnExt->hide();
         return;
     }
     ui->groupBoxCnExt->show();
-    const QString rest = parseJsonData(installation + QStringLiteral("digitalInput")).toString().remove(QStringLiteral("STEP"));
+    const QString rest = StoredWords::exact(installation + QStringLiteral("digitalInput")).remove(QStringLiteral("STEP"));
     ui->comboCnEXT->setCurrentIndex(rest.toInt());
 }
 
@@ -407,9 +434,10 @@ void InstallationSystemSetting::changeLanguage()
 void InstallationSystemSetting::changeLanguageInCombobox()
 {
     ComboHelpers::retextComboBoxItems(ui->comboCnEXT, digitalInputItems());
-    ComboHelpers::retextComboBoxItems(ui->comboBoxScreedHolding, numbered(1, 30, language().text(QStringLiteral("day"))));
-    ComboHelpers::retextComboBoxItems(ui->comboOperationPeriod, numbered(20, 180, language().text(QStringLiteral("Hour"))));
-    ComboHelpers::retextComboBoxItems(ui->comboOperationTime, numbered(1, 10, language().text(QStringLiteral("OperationMinute"))));
+    ComboHelpers::retextComboBoxItems(ui->comboBoxScreedHolding, holdingItems(language().text(QStringLiteral("day"))));
+    ComboHelpers::retextComboBoxItems(ui->comboOperationPeriod, enforcedPeriodItems(language().text(QStringLiteral("Hour"))));
+    ComboHelpers::retextComboBoxItems(ui->comboOperationTime,
+                                      enforcedRunItems(language().text(QStringLiteral("OperationMinute"))));
     ComboHelpers::retextComboBoxItems(ui->comboDryContactInstallation,
            {language().text(QStringLiteral("Auto")), language().text(QStringLiteral("NOTINSTALL")),
             language().text(QStringLiteral("INSTALL"))});
@@ -438,7 +466,7 @@ void InstallationSystemSetting::refreshPelvaroWidget()
 
 void InstallationSystemSetting::on_comboBoxSensingTemp_currentTextChanged(const QString& text)
 {
-    const bool airSensorSwitch = flag(QStringLiteral("isIduAirTempSW")) == set;
+    const bool airSensorSwitch = StoredWords::flagSet(QStringLiteral("isIduAirTempSW"));
     const QString key = language().languageKeyOrText(text).toUpper();
     const auto write = [this](const QString& setTemp, const QString& airAndWater, const QString& remoteSensor) {
         writeInstallation(QStringLiteral("sensorDefine.settemp_select"), setTemp);
@@ -446,9 +474,9 @@ void InstallationSystemSetting::on_comboBoxSensingTemp_currentTextChanged(const 
         writeInstallation(QStringLiteral("sensorDefine.remote_sensor"), remoteSensor);
     };
     if (key == QLatin1String("AIR"))
-        write(QStringLiteral("AIR"), clr, set);
+        write(QStringLiteral("AIR"), clear, set);
     else if (key == QLatin1String("WATER"))
-        write(QStringLiteral("WATER"), clr, clr);
+        write(QStringLiteral("WATER"), clear, clear);
     else if (key == QLatin1String("AIR_WATER"))
         write(QStringLiteral("AIR"), set, set);
     if (airSensorSwitch)
@@ -508,14 +536,14 @@ void InstallationSystemSetting::on_comboBoxScreedMaxTemp_currentTextChanged(cons
 
 void InstallationSystemSetting::on_comboBoxScreedHolding_currentIndexChanged(int index)
 {
-    writeWhenChosen(ui->comboBoxScreedHolding, QStringLiteral("cement_cure.cmt_holding"), index + 1);
+    writeWhenChosen(ui->comboBoxScreedHolding, QStringLiteral("cement_cure.cmt_holding"), index + holdingFirstDay);
     validationCheck();
 }
 
 void InstallationSystemSetting::on_comboWaterpumpRPM_currentTextChanged(const QString&)
 {
     if (const std::optional<int> rpm = ComboValue::number(ui->comboWaterpumpRPM, 0))
-        writeInstallation(QStringLiteral("pumpRPM.pumpRPMValue"), *rpm / 10);
+        writeInstallation(QStringLiteral("pumpRPM.pumpRPMValue"), *rpm / rpmPerStoredUnit);
     validationCheck();
 }
 
@@ -544,13 +572,15 @@ void InstallationSystemSetting::on_radioEnforcedUse_clicked()
 
 void InstallationSystemSetting::on_comboOperationPeriod_currentIndexChanged(int index)
 {
-    writeWhenChosen(ui->comboOperationPeriod, QStringLiteral("pumpOperationByForce.ByForcePeriod"), index + 20);
+    writeWhenChosen(ui->comboOperationPeriod, QStringLiteral("pumpOperationByForce.ByForcePeriod"),
+                    index + enforcedPeriodFirstHour);
     validationCheck();
 }
 
 void InstallationSystemSetting::on_comboOperationTime_currentIndexChanged(int index)
 {
-    writeWhenChosen(ui->comboOperationTime, QStringLiteral("pumpOperationByForce.ByForceRuntime"), index + 1);
+    writeWhenChosen(ui->comboOperationTime, QStringLiteral("pumpOperationByForce.ByForceRuntime"),
+                    index + enforcedRunFirstMinute);
     validationCheck();
 }
 

@@ -66,7 +66,6 @@ public slots:
     void on_comboCnEXT_currentIndexChanged(int index);
 
 private:
-    QString flag(const QString& name);
     void writeInstallation(const QString& key, const QJsonValue& value);
     void writeWhenChosen(QComboBox* combo, const QString& key, const QJsonValue& value);
     void loadControlMethod();

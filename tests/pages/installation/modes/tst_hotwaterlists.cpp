@@ -1,4 +1,5 @@
 #include "pages/installation/modes/HotWaterLists.h"
+#include "pagekit/StoredWords.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -168,7 +169,7 @@ private slots:
         QTest::newRow("cut off") << numbers(cutOffHours, "hour") << 12 << "1hour" << "12hour";
         QTest::newRow("start hours") << startHours() << 24 << "00:00" << "23:00";
         QTest::newRow("weekdays") << weekdays() << 7 << "SUN" << "SAT";
-        QTest::newRow("thermo steps") << thermoSteps() << 4 << "STEP0" << "STEP3";
+        QTest::newRow("thermo steps") << StoredWords::fourSteps() << 4 << "STEP0" << "STEP3";
     }
 
     void fixedLists()

@@ -1,4 +1,4 @@
-#include "pages/product/SeasonalAutoRange.h"
+#include "pages/installation/modes/SeasonalAutoRange.h"
 
 namespace SeasonalAutoRange {
 
