@@ -50,7 +50,7 @@ QJsonValue extremeOf(const QJsonValue& original, int extreme)
     return extreme;
 }
 
-// What the pages write, as their specification says, in place of a stored number outside their lists.
+// What the pages are meant to write in place of a stored number outside their lists.
 enum class Normalised { No, ClampedLimit, UnsetHour, UnchosenMonth };
 
 // A clamped limit becomes an end of its list; no temperature list reaches this far.
