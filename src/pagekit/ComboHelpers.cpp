@@ -110,6 +110,14 @@ void setCurrentValueInComboBox(QComboBox* combo, int value, int unitType)
     combo->blockSignals(false);
 }
 
+QStringList numberedItems(int first, int last, const QString& unit, int step)
+{
+    QStringList items;
+    for (int n = first; n <= last; n += step)
+        items << QString::number(n) + unit;
+    return items;
+}
+
 void setCurrentPositionInComboBox(QComboBox* combo, qint64 position)
 {
     combo->setCurrentIndex(position >= 0 && position < combo->count() ? int(position) : -1);

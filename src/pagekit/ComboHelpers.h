@@ -28,6 +28,9 @@ void retextComboBoxItems(QComboBox* combo, const QStringList& items);
 // Fills the box and selects index, or leaves the first item current for -1.
 void replaceComboBoxItems(QComboBox* combo, const QStringList& items, int index);
 
+// first..last in steps, each number followed by the unit: the items of a list of plain numbers.
+QStringList numberedItems(int first, int last, const QString& unit = QString(), int step = 1);
+
 // The number of an item, its "°C"/"°F" or "K" cut off.
 int temperatureTextToInt(const QString& text);
 int kelvinTextToInt(const QString& text);

@@ -29,14 +29,6 @@ const QString dayKey = QStringLiteral("SettingInfo.user.DateInfo.mday");
 const QString summerStart = QStringLiteral("SettingInfo.user.summerTime.start");
 const QString summerEnd = QStringLiteral("SettingInfo.user.summerTime.end");
 
-QStringList numbers(int first, int last, int step = 1, const QString& suffix = QString())
-{
-    QStringList items;
-    for (int n = first; n <= last; n += step)
-        items << QString::number(n) + suffix;
-    return items;
-}
-
 QStringList screenSaverItems(const QString& suffix)
 {
     return {QStringLiteral("15") + suffix, QStringLiteral("30") + suffix, QStringLiteral("60") + suffix};
@@ -82,7 +74,7 @@ int daysInMonth(int month)
 QStringList dayList(const QComboBox* month)
 {
     return QStringList(language().text(QStringLiteral("UserDay")))
-        + numbers(1, daysInMonth(month->currentText().toInt()));
+        + ComboHelpers::numberedItems(1, daysInMonth(month->currentText().toInt()));
 }
 
 } // namespace
@@ -103,11 +95,11 @@ SettingUser::~SettingUser()
 
 void SettingUser::initUi()
 {
-    ComboHelpers::replaceComboBoxItems(ui->comboBrightness, numbers(0, 30, 10, QStringLiteral("%")), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboBrightness, ComboHelpers::numberedItems(0, 30, QStringLiteral("%"), 10), -1);
     ComboHelpers::replaceComboBoxItems(ui->comboScreenSaverTimer, screenSaverItems(QStringLiteral("s")), -1);
-    ComboHelpers::replaceComboBoxItems(ui->comboDateYear, QStringList(tr("Year")) + numbers(2015, 2037), -1);
+    ComboHelpers::replaceComboBoxItems(ui->comboDateYear, QStringList(tr("Year")) + ComboHelpers::numberedItems(2015, 2037), -1);
     for (QComboBox* month : {ui->comboDateMonth, ui->comboEndMonth, ui->comboStartMonth})
-        ComboHelpers::replaceComboBoxItems(month, QStringList(tr("Month")) + numbers(1, 12), -1);
+        ComboHelpers::replaceComboBoxItems(month, QStringList(tr("Month")) + ComboHelpers::numberedItems(1, 12), -1);
     for (QComboBox* day : {ui->comboDateDay, ui->comboEndDay, ui->comboStartDay})
         ComboHelpers::replaceComboBoxItems(day, QStringList(tr("UserDay")), -1);
 }
@@ -264,8 +256,8 @@ void SettingUser::changeLanguageInCombobox()
     const auto refill = [](QComboBox* box, const QStringList& items) {
         ComboHelpers::retextComboBoxItems(box, items);
     };
-    refill(ui->comboDateYear, QStringList(language().text(QStringLiteral("Year"))) + numbers(2015, 2037));
-    const QStringList months = QStringList(language().text(QStringLiteral("Month"))) + numbers(1, 12);
+    refill(ui->comboDateYear, QStringList(language().text(QStringLiteral("Year"))) + ComboHelpers::numberedItems(2015, 2037));
+    const QStringList months = QStringList(language().text(QStringLiteral("Month"))) + ComboHelpers::numberedItems(1, 12);
     for (QComboBox* month : {ui->comboDateMonth, ui->comboStartMonth, ui->comboEndMonth})
         refill(month, months);
     calcDayInlanguage(ui->comboDateMonth, ui->comboDateDay);

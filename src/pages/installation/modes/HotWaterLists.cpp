@@ -1,5 +1,6 @@
 #include "pages/installation/modes/HotWaterLists.h"
 
+#include "pagekit/ComboHelpers.h"
 #include "pagekit/StoredWords.h"
 
 namespace HotWaterLists {
@@ -80,10 +81,7 @@ bool disinfectionShown(const DisinfectionFlags& flags)
 
 QStringList numbers(const Steps& steps, const QString& unit)
 {
-    QStringList items;
-    for (int value = steps.first; value <= steps.last; value += steps.step)
-        items << QString::number(value) + unit;
-    return items;
+    return ComboHelpers::numberedItems(steps.first, steps.last, unit, steps.step);
 }
 
 QStringList startHours()

@@ -20,10 +20,7 @@ namespace {
 
 QStringList minuteItems(const QString& unit)
 {
-    QStringList items;
-    for (int minutes = 1; minutes <= 60; ++minutes)
-        items << QString::number(minutes) + unit;
-    return items;
+    return ComboHelpers::numberedItems(1, 60, unit);
 }
 
 const QStringList referenceKeys = {QStringLiteral("Outlet"), QStringLiteral("Inlet")};

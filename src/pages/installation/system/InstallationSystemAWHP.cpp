@@ -37,22 +37,14 @@ const int pumpRunLastMinute = 10;
 // The anti-freeze list runs from -25 K ("STEP4") to -5 K ("STEP0").
 const int lastAntiFreezeStep = 4;
 
-QStringList numbered(int from, int to, const QString& unit)
-{
-    QStringList items;
-    for (int n = from; n <= to; ++n)
-        items << QString::number(n) + unit;
-    return items;
-}
-
 QStringList valveClosingItems(const QString& unit)
 {
-    return numbered(valveClosingFirstSecond, valveClosingLastSecond, unit);
+    return ComboHelpers::numberedItems(valveClosingFirstSecond, valveClosingLastSecond, unit);
 }
 
 QStringList pumpRunItems(const QString& unit)
 {
-    return numbered(pumpRunFirstMinute, pumpRunLastMinute, unit);
+    return ComboHelpers::numberedItems(pumpRunFirstMinute, pumpRunLastMinute, unit);
 }
 
 QStringList delayItems(const QString& unit)

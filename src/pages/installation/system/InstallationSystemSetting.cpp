@@ -31,27 +31,19 @@ const int enforcedRunLastMinute = 10;
 // The RPM list shows the stored value times this.
 const int rpmPerStoredUnit = 10;
 
-QStringList numbered(int from, int to, const QString& unit)
-{
-    QStringList items;
-    for (int n = from; n <= to; ++n)
-        items << QString::number(n) + unit;
-    return items;
-}
-
 QStringList holdingItems(const QString& unit)
 {
-    return numbered(holdingFirstDay, holdingLastDay, unit);
+    return ComboHelpers::numberedItems(holdingFirstDay, holdingLastDay, unit);
 }
 
 QStringList enforcedPeriodItems(const QString& unit)
 {
-    return numbered(enforcedPeriodFirstHour, enforcedPeriodLastHour, unit);
+    return ComboHelpers::numberedItems(enforcedPeriodFirstHour, enforcedPeriodLastHour, unit);
 }
 
 QStringList enforcedRunItems(const QString& unit)
 {
-    return numbered(enforcedRunFirstMinute, enforcedRunLastMinute, unit);
+    return ComboHelpers::numberedItems(enforcedRunFirstMinute, enforcedRunLastMinute, unit);
 }
 
 // Two hexadecimal digits, as the central control and Modbus lists show them.
