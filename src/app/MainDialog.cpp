@@ -557,7 +557,7 @@ void MainDialog::saveLanguageName(QString name)
     if (!m_languageTable.writeLanguageName(name, &reason)) {
         MessageBox::failure(this, tr("Language"),
                             tr("\"%1\" could not be written, so the language stays as it was.").arg(m_languageTable.iniPath()),
-                            reason + QLatin1Char(' ') + tr("Check that the folder can be written and choose the language again."));
+                            reason, tr("Check that the folder can be written and choose the language again."));
         return;
     }
     ui->labelCurrentLanguage->setText(name);
@@ -572,7 +572,7 @@ void MainDialog::loadLanguageAnotherPath(QString path)
         qCWarning(lcApp) << "failed to open file:" << path << reason;
         if (!path.isEmpty())
             MessageBox::failure(this, tr("Language"), tr("The language file \"%1\" was not loaded; the language stays as it was.").arg(path),
-                                reason + QLatin1Char(' ') + tr("Choose another file or import it again."));
+                                reason, tr("Choose another file or import it again."));
         return;
     }
     ui->labelCurrentLanguage->setText(name);

@@ -42,9 +42,11 @@ bool MessageBox::question(QWidget* parent, const QString& title, const QString& 
     return answer == QMessageBox::Yes;
 }
 
-void MessageBox::failure(QWidget* parent, const QString& title, const QString& failure, const QString& reason)
+void MessageBox::failure(QWidget* parent, const QString& title, const QString& failure, const QString& reason,
+                         const QString& advice)
 {
-    warning(parent, title, failure + QStringLiteral("\n\n") + reason);
+    const QString why = advice.isEmpty() ? reason : reason + QLatin1Char(' ') + advice;
+    warning(parent, title, failure + QStringLiteral("\n\n") + why);
 }
 
 void MessageBox::setNextAnswer(QMessageBox::StandardButton answer)

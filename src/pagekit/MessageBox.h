@@ -14,8 +14,9 @@ public:
 
     // A warning with one OK button; the caller's state stays as it was.
     static void warning(QWidget* parent, const QString& title, const QString& text);
-    // A warning saying what failed (naming the file) and, below it, why.
-    static void failure(QWidget* parent, const QString& title, const QString& failure, const QString& reason);
+    // A warning saying what failed (naming the file) and, below it, why, then what the user can do (when given).
+    static void failure(QWidget* parent, const QString& title, const QString& failure, const QString& reason,
+                        const QString& advice = QString());
     // A warning that asks Yes or No, No by default; true for Yes. An OK queued by a test counts as No.
     static bool question(QWidget* parent, const QString& title, const QString& text);
 

@@ -57,7 +57,7 @@ void LanguageMenu::on_listWidget_itemClicked(QListWidgetItem* item)
         MessageBox::failure(parentWidget(), tr("Language"),
                             tr("The language \"%1\" (\"%2\") cannot be loaded, so the language stays as it was.")
                                 .arg(name, language().languageFilePath(name)),
-                            problem + QLatin1Char(' ') + tr("Choose another language or import it again."));
+                            problem, tr("Choose another language or import it again."));
         return;
     }
     host().saveLanguageName(name);

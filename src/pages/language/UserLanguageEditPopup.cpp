@@ -123,7 +123,7 @@ void UserLanguageEditPopup::on_saveButton_clicked()
     if (!language().saveLanguageFile(path, edited, &reason)) {
         qCWarning(lcLanguage) << "failed to save language file:" << path << reason;
         MessageBox::failure(this, tr("Save"), tr("Saving the language to \"%1\" did not complete.").arg(path),
-                            reason + QLatin1Char(' ') + tr("Choose another file or folder and save again."));
+                            reason, tr("Choose another file or folder and save again."));
         return;
     }
     language().setLanguageData(edited);
